@@ -1,0 +1,105 @@
+#include "app/Run.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/Registry.h"
+#include "engine/Storage.h"
+#include "game/Game.h"
+#include "progress/SaveTool.h"
+
+namespace app {
+
+void Session::writeTrace(int64_t frame) {
+    if (!trace) return;
+    nlohmann::ordered_json j;
+    j["frame"] = frame;
+    engine::TraceRow row = engine->traceRow();
+    for (auto& [k, v] : row.values) std::visit([&, key = k](auto& x) { j[key] = x; }, v);
+    *trace << j.dump() << '\n';
+}
+
+int openSession(Session& s) {
+    Options& o = s.options;
+    if (o.input) {
+        try {
+            s.script = InputScript::load(*o.input);
+        } catch (const std::exception& e) {
+            std::cerr << "three-isles: " << e.what() << '\n';
+            return kUsage;
+        }
+        if (!o.scene && s.script->scene) o.scene = s.script->scene;
+        if (!o.seed && s.script->seed) o.seed = s.script->seed;
+    }
+    s.registry = std::make_unique<engine::Registry>();
+    game::registerBehaviours(*s.registry);
+    engine::Engine::Options eo;
+    eo.assetDir = TI_ASSET_DIR;
+    if (const char* dir = std::getenv("THREE_ISLES_ASSET_DIR")) eo.assetDir = dir;
+    try {
+        eo.dataDir = engine::Storage::resolveDataDir(o.dataDir);
+    } catch (const std::exception& e) {
+        std::cerr << "three-isles: error: " << e.what() << '\n';
+        return kUsage;
+    }
+    eo.seed = o.seed.value_or(1);
+    eo.headless = o.headless;
+    s.engine = std::make_unique<engine::Engine>(*s.registry, eo);
+    if (o.mute) s.engine->setMasterVolume(0);
+    if (o.trace) {
+        s.trace = std::make_unique<std::ofstream>(*o.trace);
+        if (!*s.trace) {
+            std::cerr << "three-isles: error: cannot write the trace " << *o.trace << '\n';
+            return kUsage;
+        }
+    }
+    game::boot(*s.engine);
+    std::string first = o.scene.value_or(game::kFirstScene);
+    std::string err;
+    if (!s.engine->loadSceneNow(first, &err)) return kLoadError;
+    return kOk;
+}
+
+int runHeadless(Session& s) {
+    engine::Engine& e = *s.engine;
+    for (int64_t f = 0; !s.options.frames || f < *s.options.frames; ++f) {
+        if (s.script) s.script->apply(f, e.input());
+        e.frame();
+        s.writeTrace(f);
+        if (!e.loadFailed().empty()) return kLoadError;
+        for (auto& shot : s.options.screenshots)
+            if (shot.frame == f) {
+                std::string err;
+                if (!writeScreenshot(e, shot.file, &err)) std::cerr << "three-isles: error: " << err << '\n';
+            }
+        if (e.quitRequested()) break;
+    }
+    e.flush();
+    return kOk;
+}
+
+int runMain(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    Session s;
+    try {
+        s.options = parseOptions(args);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "three-isles: " << e.what() << '\n';
+        return kUsage;
+    }
+    if (s.options.help) {
+        std::cout << usageText();
+        return kOk;
+    }
+    if (s.options.version) {
+        std::cout << "three-isles " << TI_VERSION << '\n';
+        return kOk;
+    }
+    if (int rc = openSession(s); rc != kOk) return rc;
+    return s.options.headless ? runHeadless(s) : runWindowed(s);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// A run of the game: the engine made from the options, the first scene, the
+// frames (headless or in a window), the input script, the trace and screenshots.
+#include <iosfwd>
+#include <memory>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+enum ExitCode { kOk = 0, kUsage = 2, kLoadError = 3 };
+
+struct Session {
+    Options options;
+    std::unique_ptr<engine::Registry> registry;
+    std::unique_ptr<engine::Engine> engine;
+    std::optional<InputScript> script;
+    std::unique_ptr<std::ofstream> trace;
+
+    // Writes the trace line of the frame just run.
+    void writeTrace(int64_t frame);
+};
+
+// Makes the engine, boots the game and loads the first scene. Returns an exit
+// code other than kOk when that fails (the message is already written).
+int openSession(Session& s);
+int runHeadless(Session& s);
+// In a window (Window.cpp).
+int runWindowed(Session& s);
+// Writes what the engine shows now as a PNG (Screenshot.cpp).
+bool writeScreenshot(engine::Engine& e, const std::string& file, std::string* error);
+
+int runMain(int argc, char** argv);
+
+}  // namespace app

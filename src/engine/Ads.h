@@ -1,0 +1,44 @@
+#pragma once
+// The advertising client: banners and interstitials with ad requests and a
+// closed notification that arrives on the game thread during a frame.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct AdRequest {
+    // An empty request: no keywords, test devices, birthday, gender,
+    // child-directed tag or extras.
+    bool empty = true;
+};
+
+class Ads {
+public:
+    using Handle = int;  // 0 = none
+    enum class Position { Top, Bottom };
+    virtual ~Ads() = default;
+
+    virtual Handle createBanner(const std::string& unitId, int width, int height, Position pos) = 0;
+    virtual void loadBanner(Handle banner, const AdRequest& request) = 0;
+    virtual void showBanner(Handle banner) = 0;
+    virtual void hideBanner(Handle banner) = 0;
+
+    virtual Handle createInterstitial(const std::string& unitId) = 0;
+    virtual void onClosed(Handle interstitial, std::function<void()> handler) = 0;
+    virtual void loadInterstitial(Handle interstitial, const AdRequest& request) = 0;
+    virtual void showInterstitial(Handle interstitial) = 0;
+    virtual void destroyInterstitial(Handle interstitial) = 0;
+    virtual AdRequest buildRequest() { return {}; }
+
+    // Called by the engine once per frame, before the frame updates: delivers
+    // queued notifications (a closed interstitial).
+    virtual void poll() {}
+};
+
+// The local stand-in for the advertising network (there is none on a desktop).
+std::unique_ptr<Ads> makeStandInAds(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The input model. Keys ("Space", "E", "Q", "Escape", ...) and virtual buttons
+// ("Jump", "Fire", "Hit", "Enter", "buy") have held, pressed-this-frame and
+// released-this-frame states; the axis "Hor" runs from -1 to 1. Sources (the
+// window, touch, gamepad, input scripts, tests) queue changes between frames;
+// the engine applies them at the start of the next frame.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace Key {
+inline constexpr const char* Space = "Space";
+inline constexpr const char* E = "E";
+inline constexpr const char* Q = "Q";
+inline constexpr const char* Escape = "Escape";
+}  // namespace Key
+
+class Input {
+public:
+    // Queries, valid during a frame.
+    bool getKey(const std::string& key) const { return get(keys_, key).held; }
+    bool getKeyDown(const std::string& key) const { return get(keys_, key).pressed; }
+    bool getKeyUp(const std::string& key) const { return get(keys_, key).released; }
+    float axis(const std::string& name) const;
+    bool button(const std::string& name) const { return get(buttons_, name).held; }
+    bool buttonDown(const std::string& name) const { return get(buttons_, name).pressed; }
+    bool buttonUp(const std::string& name) const { return get(buttons_, name).released; }
+
+    // Sources: queued until the next frame starts.
+    void keyEvent(const std::string& key, bool down) { queue_.push_back({Change::Key, key, down, 0}); }
+    void buttonEvent(const std::string& name, bool down) { queue_.push_back({Change::Button, name, down, 0}); }
+    void axisEvent(const std::string& name, float v) { queue_.push_back({Change::Axis, name, false, v}); }
+    void click(const std::string& hudButton) { queue_.push_back({Change::Click, hudButton, false, 0}); }
+
+    static bool isKeyName(const std::string& name);
+    static bool isButtonName(const std::string& name);
+
+    // Engine side. `usable` says whether a button may be pressed now (a button
+    // whose on-screen control is hidden may not); `clicked` handles a HUD click.
+    void beginFrame(const std::function<bool(const std::string&)>& usable,
+                    const std::function<void(const std::string&)>& clicked);
+    void endFrame();
+    // Every control whose held state is set, for recording.
+    std::map<std::string, bool> heldControls() const;
+
+private:
+    struct State {
+        bool held = false, pressed = false, released = false;
+    };
+    struct Change {
+        enum Kind { Key, Button, Axis, Click } kind;
+        std::string name;
+        bool down;
+        float value;
+    };
+    static const State& get(const std::map<std::string, State>& m, const std::string& k);
+    static void apply(State& s, bool down);
+
+    std::map<std::string, State> keys_, buttons_;
+    std::map<std::string, float> axes_;
+    std::vector<Change> queue_;
+};
+
+}  // namespace engine
