@@ -1,0 +1,3 @@
+#include "Fixture.h"
+
+std::vector<std::string> fixture::Recorder::journal;
