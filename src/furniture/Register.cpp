@@ -1,0 +1,9 @@
+#include "game/Subsystems.h"
+
+namespace game {
+
+void register_furniture(engine::Registry& r) {
+    (void)r;
+}
+
+}  // namespace game

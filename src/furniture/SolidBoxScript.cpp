@@ -1,0 +1,3 @@
+#include "furniture/SolidBoxScript.h"
+
+int SolidBoxScript::BoxCount = 0;

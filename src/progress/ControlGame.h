@@ -1,0 +1,27 @@
+#pragma once
+// The progress store: the class-wide progress counters, loaded from the save
+// file before the store's first frame and written back every frame.
+#include <cstdint>
+
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Hud.h"
+
+class ControlGame : public engine::Behaviour {
+    TI_BEHAVIOUR(ControlGame)
+
+    static int32_t Coins;
+    static int32_t level1, level2, level3, level4, level5, level6, level7, level8, level9;
+    static int32_t level1B, level2B, level3B, level4B, level5B, level6B, level7B, level8B, level9B;
+    static int32_t level1C, level2C, level3C, level4C, level5C, level6C, level7C, level8C, level9C;
+    static int32_t bossDead1, bossDead2, bossDead3;
+
+    engine::Ref<engine::HudText> CoinsText;
+
+    void onLoad() override;
+    void onStart() override;
+    void update() override;
+
+    void LoadGame();
+    void SaveGame();
+};
