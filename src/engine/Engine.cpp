@@ -598,6 +598,22 @@ void Engine::flush() {
 TraceRow Engine::traceRow() const {
     TraceRow row;
     row.add("scene", sceneName_);
+    // A digest of every object's transform and visibility: equal digests on two
+    // runs mean the runs went the same way.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+    };
+    for (auto& o : objects_) {
+        Vec3 pos = o->position(), rot = o->localRotation, sc = o->localScale;
+        mix(&pos, sizeof pos);
+        mix(&rot, sizeof rot);
+        mix(&sc, sizeof sc);
+        bool on = o->activeSelf();
+        mix(&on, 1);
+    }
+    row.add("objects", static_cast<int64_t>(objects_.size()));
+    row.add("digest", std::to_string(h));
     for (auto& h : traceHooks_) h(row);
     return row;
 }

@@ -1,0 +1,96 @@
+// The headless runner, run as a player or a script would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "../engine/TempDir.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result run(const std::string& args) {
+    std::string cmd = "THREE_ISLES_ASSET_DIR=" TI_FIXTURE_DIR "/engine SDL_AUDIODRIVER=dummy " TI_BINARY " " + args + " 2>&1";
+    Result r{0, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(Runner, ExitStatusTellsUsageAndLoadErrors) {
+    TempDir dir;
+    std::string data = " --data-dir " + dir.path();
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"--headless --scene Crowd --frames 5" + data, 0, ""},
+        {"--bogus", 2, "--help"},
+        {"--headless --frames x", 2, "--frames"},
+        {"--headless --scene NoSuchScene --frames 5" + data, 3, "NoSuchScene"},
+        {"--headless --scene Crowd --input /no/such/script" + data, 2, "/no/such/script"},
+    };
+    for (auto& c : cases) {
+        Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+TEST(Runner, HelpListsEveryOption) {
+    Result r = run("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* opt : {"--headless", "--scene", "--frames", "--input", "--seed", "--data-dir", "--trace", "--screenshot",
+                            "--windowed", "--fullscreen", "--record", "--mute", "--version"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(Runner, BadScriptLineIsNamed) {
+    TempDir dir;
+    std::string script = dir.file("bad.txt");
+    std::ofstream(script) << "# a comment\n10 Hor 0.5\n12 Jump sideways\n";
+    Result r = run("--headless --scene Crowd --frames 20 --data-dir " + dir.path() + " --input " + script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("bad.txt:3"), std::string::npos) << r.out;
+}
+
+TEST(Runner, SameSeedAndScriptGiveTheSameTrace) {
+    TempDir dir;
+    std::string script = dir.file("in.txt");
+    std::ofstream(script) << "# three-isles input 1 scene=Crowd seed=7\n0 Hor 1\n30 Space down\n31 Space up\n60 Hor -0.5\n";
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        std::string trace = dir.file("t" + std::to_string(i) + ".jsonl");
+        Result r = run("--headless --frames 300 --data-dir " + dir.path() + " --input " + script + " --trace " + trace);
+        ASSERT_EQ(r.status, 0) << r.out;
+        traces[i] = slurp(trace);
+    }
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_EQ(std::count(traces[0].begin(), traces[0].end(), '\n'), 300);
+    EXPECT_NE(traces[0].find("\"frame\":299,\"scene\":\"Crowd\""), std::string::npos);
+    // The bodies moved: the digest of the first and the last frame differ.
+    auto first = traces[0].substr(0, traces[0].find('\n'));
+    auto last = traces[0].substr(traces[0].rfind('\n', traces[0].size() - 2) + 1);
+    EXPECT_NE(first.substr(first.find("digest")), last.substr(last.find("digest")));
+}
+
+}  // namespace
