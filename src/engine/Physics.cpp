@@ -306,6 +306,8 @@ void Physics::remove(Object& o) {
     for (auto& c : o.colliders) c->fixtures.clear();
 }
 
+void Physics::stepWorldOnly() { impl_->world.Step(kStep, 8, 3); }
+
 int Physics::bodyCount() const { return impl_->world.GetBodyCount(); }
 
 std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {

@@ -124,6 +124,8 @@ public:
     // One step: push moved objects, step, pull bodies; returns the step's contacts.
     std::vector<Contact> step(const std::vector<Object*>& bodies);
     void refilter(Collider& c);
+    // Steps the world alone, without syncing or contacts: the bare cost, for benchmarks.
+    void stepWorldOnly();
     int bodyCount() const;
 
 private:
