@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"MissingTileset.tmj", {"nothere.tsj", "cannot open"}},
                       BadScene{"UnknownTile.tmj", {"UnknownTile.tmj", "\"Ground\"", "\"data\"", "tile 9"}},
                       BadScene{"UsesBadBehaviour.tmj", {"BadBehaviour.json", "\"behaviours\"", "Nobody"}},
-                      BadScene{"UsesBadPath.tmj", {"BadPath.json", "Recorder.other", "NoChild"}}));
+                      BadScene{"UsesBadPath.tmj", {"BadPath.json", "Recorder.other", "NoChild"}}),
+    [](const ::testing::TestParamInfo<BadScene>& i) {
+        std::string n = i.param.file;
+        return n.substr(0, n.find('.'));
+    });
 
 TEST(EngineLoader, FailedRequestedLoadKeepsTheSceneAndSaysWhy) {
     fixture::World w;
