@@ -831,11 +831,21 @@ std::vector<std::string> Loader::loadProject() {
 std::shared_ptr<const AnimatorDef> Loader::loadAnimator(const std::string& name) {
     if (auto it = animators_.find(name); it != animators_.end()) return it->second;
     std::string shown = "animations/" + name;
+    try {
+        return parseAnimator(name, shown);
+    } catch (const json::exception& e) {
+        throw LoadError(shown + ": " + e.what());
+    }
+}
+
+std::shared_ptr<const AnimatorDef> Loader::parseAnimator(const std::string& name, const std::string& shown) {
     json j = readJson(assetDir_ + "/" + shown, shown);
     Where w{shown, "", 0};
     auto def = std::make_shared<AnimatorDef>();
     def->file = shown;
-    for (auto& [pn, pj] : j.value("parameters", json::object()).items()) {
+    const json params = j.value("parameters", json::object());
+    const json clips = j.value("clips", json::object());
+    for (auto& [pn, pj] : params.items()) {
         AnimatorDef::Param p;
         std::string t = pj.value("type", "int");
         p.type = t == "bool" ? AnimatorDef::ParamType::Bool : t == "trigger" ? AnimatorDef::ParamType::Trigger : AnimatorDef::ParamType::Int;
@@ -844,7 +854,7 @@ std::shared_ptr<const AnimatorDef> Loader::loadAnimator(const std::string& name)
         p.initial = init.is_boolean() ? init.get<bool>() : init.get<int>();
         def->params[pn] = p;
     }
-    for (auto& [cn, cj] : j.value("clips", json::object()).items()) {
+    for (auto& [cn, cj] : clips.items()) {
         AnimatorDef::Clip c;
         c.frames = cj.value("frames", std::vector<std::string>{});
         c.fps = cj.value("fps", 10.0f);
@@ -907,7 +917,11 @@ TemplateRef Loader::loadTemplate(const std::string& name) {
     Impl impl{*this};
     auto t = std::make_shared<Template>();
     t->name = name;
-    t->root = impl.parseObject(j, shown);
+    try {
+        t->root = impl.parseObject(j, shown);
+    } catch (const json::exception& e) {
+        throw LoadError(shown + ": " + e.what());
+    }
     if (t->root.name.empty()) t->root.name = name;
     impl.checkRefs(t->root, nullptr, nullptr);
     templates_[name] = t;
@@ -919,6 +933,14 @@ SceneDef Loader::parseScene(const std::string& name) {
 }
 
 SceneDef Loader::parseSceneFile(const std::string& path, const std::string& name) {
+    try {
+        return parseTiled(path, name);
+    } catch (const json::exception& e) {
+        throw LoadError(fs::path(path).filename().string() + ": " + e.what());
+    }
+}
+
+SceneDef Loader::parseTiled(const std::string& path, const std::string& name) {
     std::string shown = fs::path(path).filename().string();
     if (fs::path(path).parent_path().filename() == "scenes") shown = "scenes/" + shown;
     json map = readJson(path, shown);

@@ -105,6 +105,8 @@ public:
 
 private:
     struct Impl;
+    std::shared_ptr<const AnimatorDef> parseAnimator(const std::string& name, const std::string& shown);
+    SceneDef parseTiled(const std::string& path, const std::string& name);
     std::string assetDir_;
     const Registry& registry_;
     Physics& physics_;
