@@ -1,5 +1,13 @@
 #include "progress/ControlGame.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "progress/LevelGrid.h"
+#include "progress/PLayerData.h"
+#include "progress/StoreCounters.h"
+
 int32_t ControlGame::Coins = 0;
 int32_t ControlGame::level1 = 0, ControlGame::level2 = 0, ControlGame::level3 = 0, ControlGame::level4 = 0,
         ControlGame::level5 = 0, ControlGame::level6 = 0, ControlGame::level7 = 0, ControlGame::level8 = 0,
@@ -12,9 +20,111 @@ int32_t ControlGame::level1C = 0, ControlGame::level2C = 0, ControlGame::level3C
         ControlGame::level9C = 0;
 int32_t ControlGame::bossDead1 = 0, ControlGame::bossDead2 = 0, ControlGame::bossDead3 = 0;
 
-// Placeholder hooks until the store is written.
-void ControlGame::onLoad() {}
-void ControlGame::onStart() {}
-void ControlGame::update() {}
-void ControlGame::LoadGame() {}
-void ControlGame::SaveGame() {}
+void ControlGame::onLoad() {
+    // The store's scene loaded again (or a scene holding a store while the
+    // boot store lives): the first store stays, this one goes untouched.
+    for (const auto& o : engine().objects()) {
+        if (o.get() == &object() || o->destroyed) continue;
+        if (auto* other = o->behaviour<ControlGame>(); other && other->keeper_) {
+            removed_ = true;
+            engine().destroy(&object());
+            return;
+        }
+    }
+    keeper_ = true;
+    engine().keepOnLoad(&object());
+}
+
+void ControlGame::onStart() {
+    if (!removed_) LoadGame();
+}
+
+void ControlGame::update() {
+    if (removed_) return;
+    SaveGame();
+    if (!saveFailing_) showCoins();
+}
+
+void ControlGame::showCoins() {
+    if (!grid::islandOfMapScene(engine().sceneName())) return;
+    CoinsText = engine::Ref<engine::HudText>(engine().findWithTag(std::string(grid::tag::text)));
+    if (CoinsText) CoinsText->text = std::to_string(Coins);
+}
+
+const std::string& ControlGame::savePath() {
+    if (savePath_.empty()) savePath_ = engine().storage().persistentDataPath() + "/PlayerData.dat";
+    return savePath_;
+}
+
+void ControlGame::LoadGame() {
+    loaded_ = true;
+    engine::Storage& storage = engine().storage();
+    const std::string& path = savePath();
+    if (!storage.exists(path)) {
+        for (const StoreCounter& c : kStoreCounters)
+            if (c.loaded) *c.value = 0;
+        return;
+    }
+    std::string why;
+    if (auto bytes = storage.readAll(path, &why)) {
+        SaveReadResult read = readSaveRecord(*bytes);
+        if (read) {
+            for (std::size_t i = 0; i < kStoreCounters.size(); ++i)
+                if (kStoreCounters[i].loaded) *kStoreCounters[i].value = (*read.data)[i];
+            return;
+        }
+        why = ::describe(read.error);  // the codec's, not Behaviour::describe
+    }
+    // Unreadable: the counters stay as they are, and the file is moved aside
+    // so that the player's old progress is not overwritten by the next save.
+    keepPending_ = true;
+    const std::string kept = path + ".unreadable";
+    std::string keepError;
+    if (keepUnreadable(&keepError)) {
+        engine().log().warning(path + " is not a readable save record (" + why + "); kept it as " + kept +
+                               " and saving the current progress");
+    } else {
+        saveFailing_ = true;  // this warning stands for the saves that wait for the keep
+        engine().log().warning(path + " is not a readable save record (" + why + ") and cannot be kept as " +
+                               kept + " (" + keepError + "); not saving until it can be");
+    }
+}
+
+bool ControlGame::keepUnreadable(std::string* error) {
+    if (!keepPending_) return true;
+    const std::string& path = savePath();
+    if (!engine().storage().renameFile(path, path + ".unreadable", error)) return false;
+    keepPending_ = false;
+    return true;
+}
+
+void ControlGame::SaveGame() {
+    PLayerData data;
+    for (std::size_t i = 0; i < kStoreCounters.size(); ++i) data[i] = *kStoreCounters[i].value;
+    std::vector<uint8_t> bytes = writeSaveRecord(data);
+    // A flush costs a disk write; only new progress needs to survive a power cut.
+    const bool durable = flushNext_ || bytes != lastFlushed_;
+    std::string why;
+    if (!keepUnreadable(&why) || !engine().storage().replaceFile(savePath(), bytes, durable, &why)) {
+        if (!saveFailing_)
+            engine().log().warning("cannot save the progress: " + why + "; trying again every frame");
+        saveFailing_ = true;
+        return;
+    }
+    saveFailing_ = false;
+    if (durable) {
+        lastFlushed_ = std::move(bytes);
+        flushNext_ = false;
+    }
+}
+
+void ControlGame::Flush() {
+    if (removed_ || !loaded_) return;
+    flushNext_ = true;
+    SaveGame();
+}
+
+void ControlGame::AddCoins(int32_t coins) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
+    Coins = static_cast<int32_t>(std::clamp(int64_t{Coins} + coins, lo, hi));
+}

@@ -2,6 +2,8 @@
 // The progress store: the class-wide progress counters, loaded from the save
 // file before the store's first frame and written back every frame.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
@@ -24,4 +26,26 @@ class ControlGame : public engine::Behaviour {
 
     void LoadGame();
     void SaveGame();
+
+    // Adds a finished level's coins; the total stops at the largest 32-bit value.
+    static void AddCoins(int32_t coins);
+
+    // Saves now and flushes to disk (before quitting or going to the
+    // background). Does nothing before the store has loaded, so that it never
+    // writes counters that were not read from the file.
+    void Flush();
+
+private:
+    const std::string& savePath();
+    bool keepUnreadable(std::string* error);
+    void showCoins();
+
+    bool removed_ = false;  // a second store, going at the end of the frame
+    bool keeper_ = false;   // the one store of this run
+    bool loaded_ = false;
+    bool saveFailing_ = false;  // warned already; quiet until a save succeeds
+    bool keepPending_ = false;  // an unreadable file still sits at the save path
+    bool flushNext_ = false;
+    std::vector<uint8_t> lastFlushed_;
+    std::string savePath_;
 };

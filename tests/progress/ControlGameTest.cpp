@@ -1,0 +1,291 @@
+// The progress store on the fixture scenes, with the real engine and real files.
+#include "progress/ControlGame.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <map>
+
+#include "StoreWorld.h"
+#include "progress/PLayerData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace progress_test;
+
+std::optional<PLayerData> onDisk(const std::string& path) {
+    return readSaveRecord(contents(path)).data;
+}
+
+// A record with one value per member, so that a value read into the wrong
+// counter shows.
+PLayerData distinctRecord() {
+    PLayerData d;
+    for (std::size_t i = 0; i < PLayerData::kMemberCount; ++i) d[i] = static_cast<int32_t>(100 + i);
+    return d;
+}
+
+class Store : public testing::Test {
+protected:
+    void SetUp() override { resetCounters(); }
+    void TearDown() override { resetCounters(); }
+
+    TempDir data;
+    const std::string file = data.file("PlayerData.dat");
+};
+
+TEST_F(Store, FirstRunWithoutAFileZeroesTheProgressAndShowsZero) {
+    resetCounters(7);
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+
+    for (const StoreCounter& c : kStoreCounters) EXPECT_EQ(*c.value, c.loaded ? 0 : 7) << c.name;
+    EXPECT_EQ(w.label(), "0");
+    EXPECT_EQ(contents(file), writeSaveRecord(countersNow()));
+    EXPECT_TRUE(w.warnings().empty());
+}
+
+TEST_F(Store, SavedProgressComesBackInAFreshRun) {
+    {
+        StoreWorld w(data.path());
+        w.boot();
+        w.load("Field");
+        w.frames(1);
+        for (std::size_t i = 0; i < kStoreCounters.size(); ++i)
+            *kStoreCounters[i].value = kStoreCounters[i].loaded ? static_cast<int32_t>(1000 + i) : 0;
+        w.frames(1);
+    }
+    const PLayerData saved = countersNow();
+    resetCounters();
+
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Field");
+    w.frames(1);
+    EXPECT_EQ(countersNow(), saved);
+    EXPECT_EQ(ControlGame::level1 + ControlGame::level1B + ControlGame::level1C, 0);
+}
+
+TEST_F(Store, FileMembersGoToTheCountersOfTheSameNameButLevelOneIsNeverRead) {
+    const struct {
+        const char* member;
+        int32_t* counter;
+    } cases[] = {
+        {"Coins", &ControlGame::Coins},      {"BossDead1", &ControlGame::bossDead1},
+        {"BossDead2", &ControlGame::bossDead2}, {"BossDead3", &ControlGame::bossDead3},
+        {"level2", &ControlGame::level2},    {"level9", &ControlGame::level9},
+        {"level2B", &ControlGame::level2B},  {"level6B", &ControlGame::level6B},
+        {"level9B", &ControlGame::level9B},  {"level2C", &ControlGame::level2C},
+        {"level8C", &ControlGame::level8C},  {"level9C", &ControlGame::level9C},
+    };
+    const PLayerData inFile = distinctRecord();  // level1, level1B, level1C are not 0 here
+    put(file, writeSaveRecord(inFile));
+
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Field");
+    w.frames(1);
+
+    for (auto& c : cases) EXPECT_EQ(*c.counter, inFile[*memberIndexOf(c.member)]) << c.member;
+    EXPECT_EQ(ControlGame::level1, 0);
+    EXPECT_EQ(ControlGame::level1B, 0);
+    EXPECT_EQ(ControlGame::level1C, 0);
+
+    // The save writes the counters, so the file's level 1 values are gone.
+    PLayerData expected = inFile;
+    expected.level1 = expected.level1B = expected.level1C = 0;
+    EXPECT_EQ(onDisk(file), expected);
+}
+
+TEST_F(Store, UnreadableFileIsKeptAsideWithOneWarningAndChangesNoCounter) {
+    Bytes valid = writeSaveRecord(distinctRecord());
+    Bytes cut(valid.begin(), valid.end() - 1);
+    Bytes longer = valid;
+    longer.push_back(0);
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {{"empty", {}}, {"cut short", cut}, {"a byte past the end", longer}, {"not a save", {'h', 'i', '\n'}}};
+
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("PlayerData.dat"), kept = path + ".unreadable";
+        put(kept, {'o', 'l', 'd'});
+        put(path, c.bytes);
+        resetCounters();
+        ControlGame::Coins = 42;
+        ControlGame::level4B = 1;
+        ControlGame::bossDead3 = 1;
+        const PLayerData before = countersNow();
+
+        StoreWorld w(dir.path());
+        w.boot();
+        w.load("Levels");
+        w.frames(1);
+
+        EXPECT_EQ(countersNow(), before);
+        EXPECT_EQ(contents(kept), c.bytes);
+        EXPECT_EQ(contents(path), writeSaveRecord(before));
+        EXPECT_EQ(w.label(), "42");
+        w.frames(10);
+        ASSERT_EQ(w.warnings().size(), 1u);
+        EXPECT_NE(w.warnings()[0].find(path + " "), std::string::npos) << w.warnings()[0];
+        EXPECT_NE(w.warnings()[0].find(kept), std::string::npos) << w.warnings()[0];
+    }
+}
+
+TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+    ASSERT_EQ(w.label(), "0");
+
+    // A folder in the way of the file refuses every save, even for root.
+    auto block = [&] {
+        fs::remove(file);
+        fs::create_directory(file);
+    };
+    block();
+    w.setLabel("stale");
+    ControlGame::Coins = 5;
+    w.frames(30);
+    ControlGame::Coins = 6;
+    w.frames(30);
+    EXPECT_EQ(w.label(), "stale");
+    ASSERT_EQ(w.warnings().size(), 1u);
+    EXPECT_NE(w.warnings()[0].find(file), std::string::npos) << w.warnings()[0];
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
+
+    fs::remove(file);
+    w.frames(1);
+    EXPECT_EQ(w.label(), "6");
+    ASSERT_TRUE(onDisk(file));
+    EXPECT_EQ(onDisk(file)->Coins, 6);
+    EXPECT_EQ(w.warnings().size(), 1u);
+
+    // Once a save has succeeded, the next failure is reported again.
+    block();
+    w.frames(10);
+    EXPECT_EQ(w.warnings().size(), 2u);
+}
+
+TEST_F(Store, SecondStoreRemovesItselfBeforeLoadingAnything) {
+    for (bool booted : {true, false}) {
+        SCOPED_TRACE(booted ? "store made at boot" : "store placed in the scene");
+        TempDir dir;
+        PLayerData inFile;
+        inFile.Coins = 10;
+        put(dir.file("PlayerData.dat"), writeSaveRecord(inFile));
+        resetCounters();
+
+        StoreWorld w(dir.path());
+        if (booted) w.boot();
+        w.load("Home");
+        w.frames(1);
+        ASSERT_EQ(w.stores().size(), 1u);
+        ControlGame* first = w.stores()[0];
+        EXPECT_EQ(ControlGame::Coins, 10);
+
+        // Had a new copy loaded the file, Coins would be 10 again.
+        ControlGame::Coins = 77;
+        for (int i = 0; i < 2; ++i) {
+            w->loadScene("Home");
+            w.frames(3);
+            EXPECT_EQ(w.stores(), std::vector<ControlGame*>{first});
+        }
+        EXPECT_EQ(ControlGame::Coins, 77);
+        EXPECT_EQ(onDisk(dir.file("PlayerData.dat"))->Coins, 77);
+    }
+}
+
+TEST_F(Store, SurvivesSceneLoadsAndShowsCoinsOnlyOnMapScenes) {
+    const struct {
+        const char* scene;
+        const char* label;  // what the fixture's label shows afterwards
+        bool bound;         // CoinsText refers to a HUD text
+    } cases[] = {
+        {"Levels", "321", true},            // the map scene of island 1
+        {"LevelsB", "<no label>", false},   // a map scene without an object tagged "text"
+        {"LevelsC", "<no label>", false},   // tagged "text" but without a HUD text
+        {"Field", "as authored", false},    // not a map scene
+    };
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Home");
+    w.frames(1);
+    ControlGame::Coins = 321;
+    ControlGame* store = w.stores().at(0);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        store->CoinsText = {};
+        w->loadScene(c.scene);
+        w.frames(2);
+        EXPECT_EQ(w.stores(), std::vector<ControlGame*>{store});
+        EXPECT_EQ(w.label(), c.label);
+        EXPECT_EQ(static_cast<bool>(store->CoinsText), c.bound);
+        EXPECT_EQ(onDisk(file)->Coins, 321);
+    }
+}
+
+TEST(StoreCoins, AddingCoinsStopsAtTheLargest32BitValue) {
+    const struct {
+        int32_t before, added, after;
+    } cases[] = {
+        {0, 35, 35},
+        {INT32_MAX - 35, 35, INT32_MAX},
+        {INT32_MAX - 10, 35, INT32_MAX},
+        {INT32_MAX, INT32_MAX, INT32_MAX},
+        {100, -30, 70},
+        {INT32_MIN + 1, -5, INT32_MIN},
+    };
+    for (auto& c : cases) {
+        ControlGame::Coins = c.before;
+        ControlGame::AddCoins(c.added);
+        EXPECT_EQ(ControlGame::Coins, c.after) << c.before << " + " << c.added;
+    }
+    ControlGame::Coins = 0;
+}
+
+TEST_F(Store, TraceLinesCarryCoinsOpenLevelsAndBeatenBosses) {
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Field");
+    w.frames(1);
+    ControlGame::Coins = 12;
+    ControlGame::level2 = 1;
+    ControlGame::level5B = 1;
+    ControlGame::level9C = 1;
+    ControlGame::bossDead2 = 1;
+
+    engine::TraceRow row = w->traceRow();
+    std::map<std::string, engine::TraceRow::Value> got(row.values.begin(), row.values.end());
+    EXPECT_EQ(got["coins"], engine::TraceRow::Value{int64_t{12}});
+    EXPECT_EQ(got["levels"], engine::TraceRow::Value{std::string("level2=1,level5B=1,level9C=1")});
+    EXPECT_EQ(got["bossDead2"], engine::TraceRow::Value{int64_t{1}});
+    EXPECT_EQ(got.count("bossDead1"), 0u);
+}
+
+TEST_F(Store, FlushSavesAtOnceButNeverBeforeTheStoreHasLoaded) {
+    PLayerData inFile;
+    inFile.Coins = 10;
+    put(file, writeSaveRecord(inFile));
+
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Field");
+    w->flush();  // counters are still 0 here: writing them would lose the file
+    EXPECT_EQ(onDisk(file)->Coins, 10);
+
+    w.frames(1);
+    ControlGame::Coins = 11;
+    w->flush();
+    EXPECT_EQ(onDisk(file)->Coins, 11);
+}
+
+}  // namespace
