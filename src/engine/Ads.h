@@ -36,6 +36,26 @@ public:
     // Called by the engine once per frame, before the frame updates: delivers
     // queued notifications (a closed interstitial).
     virtual void poll() {}
+
+    // What the player sees of the adverts now, for traces and tests.
+    struct Shown {
+        bool banner = false;
+        bool interstitial = false;
+    };
+    virtual Shown shown() const { return {}; }
+};
+
+// The advertising settings: the two unit identifiers issued by the network and,
+// for the stand-in, whether every load fails. Each is taken from the first of:
+// the environment (THREE_ISLES_BANNER_ID, THREE_ISLES_INTERSTITIAL_ID,
+// THREE_ISLES_ADS_FAIL), the data folder's settings.cfg, the game's own
+// assets/settings.cfg. The files hold "key = value" lines (banner_id,
+// interstitial_id, ads_fail) and "#" comments.
+struct AdSettings {
+    std::string bannerId;
+    std::string interstitialId;
+    bool failLoads = false;
+    static AdSettings read(const std::string& dataDir, const std::string& assetDir);
 };
 
 // The local stand-in for the advertising network (there is none on a desktop).

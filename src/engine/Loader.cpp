@@ -690,12 +690,13 @@ struct Loader::Impl {
                 d.sprite = s;
                 scene.objects.push_back(std::move(d));
             } else if (type == "objectgroup") {
-                for (auto& o : layer.value("objects", json::array())) scene.objects.push_back(tiledObject(o, shown, ppu, mapH, vis));
+                for (auto& o : layer.value("objects", json::array())) scene.objects.push_back(tiledObject(o, shown, scene.file, ppu, mapH, vis));
             }
         }
     }
 
-    ObjectDef tiledObject(const json& o, const std::string& shown, float ppu, float mapH, bool visible) {
+    // `file` is the scene's path: an object's "image" is relative to it, as Tiled writes it.
+    ObjectDef tiledObject(const json& o, const std::string& shown, const std::string& file, float ppu, float mapH, bool visible) {
         Where w{shown, o.value("name", ""), o.value("id", 0)};
         if (o.contains("template")) w.fail("template", "Tiled object templates are not supported; name a game template by class");
         std::string cls = o.value("type", std::string());
@@ -744,7 +745,7 @@ struct Loader::Impl {
                 if (d.hud) d.hud->order = v.get<int>();
             } else if (name == "image") {
                 want(v.is_string(), "a file");
-                std::string img = (fs::path(shown).parent_path() / v.get<std::string>()).lexically_normal().generic_string();
+                fs::path img = (fs::path(file).parent_path() / v.get<std::string>()).lexically_normal();
                 std::string rel = fs::relative(img, fs::path(L.assetDir_)).generic_string();
                 if (d.sprite) d.sprite->image = rel;
                 else if (d.hud && d.hud->image) d.hud->image->image = rel;

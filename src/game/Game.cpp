@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
 #include "game/Subsystems.h"
+#include "progress/StoreBoot.h"
+#include "menus/admobcontroler.h"
 
 namespace game {
 
@@ -13,7 +15,8 @@ void registerBehaviours(engine::Registry& registry) {
 }
 
 void boot(engine::Engine& engine) {
-    (void)engine;
+    bootProgressStore(engine);  // first, so its load runs before any other onStart
+    makeAdController(engine);
 }
 
 }  // namespace game

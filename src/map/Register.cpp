@@ -1,9 +1,9 @@
+#include "engine/Registry.h"
 #include "game/Subsystems.h"
+#include "map/PlayerLevel.h"
 
 namespace game {
 
-void register_map(engine::Registry& r) {
-    (void)r;
-}
+void register_map(engine::Registry& r) { r.add<PlayerLevel>(); }
 
 }  // namespace game

@@ -1,9 +1,19 @@
+#include "engine/Registry.h"
 #include "game/Subsystems.h"
+#include "menus/Pause.h"
+#include "menus/Sound.h"
+#include "menus/admobcontroler.h"
+#include "menus/menu.h"
+#include "menus/start.h"
 
 namespace game {
 
 void register_menus(engine::Registry& r) {
-    (void)r;
+    r.add<start>();
+    r.add<menu>();
+    r.add<Pause>();
+    r.add<Sound>();
+    r.add<admobcontroler>();
 }
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#include "menus/menu.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "enemies/Boss.h"
+#include "menus/admobcontroler.h"
+#include "progress/LevelGrid.h"
+
+void menu::describe(engine::Fields& f) {
+    f.field("Island1", Island1);
+    f.field("Island2", Island2);
+    f.field("Island3", Island3);
+    f.method("one", [this] { one(); });
+    f.method("Tow", [this] { Tow(); });
+    f.method("Three", [this] { Three(); });
+    f.method("Exit", [this] { Exit(); });
+}
+
+void menu::onLoad() { engine().requestDisplay(800, 400, true); }
+
+void menu::onStart() {
+    engine().setTimeScale(1);
+    escapeCarriedIn = engine().input().getKey(engine::Key::Escape);
+}
+
+void menu::update() {
+    const engine::Input& in = engine().input();
+    if (escapeCarriedIn && !in.getKey(engine::Key::Escape)) escapeCarriedIn = false;
+    if (!escapeCarriedIn && in.getKey(engine::Key::Escape)) engine().quit();
+
+    // Re-derived every frame from the bosses beaten; island 1 is never disabled here.
+    if (Island2) Island2->enabled = Boss::BossEnd1 || Boss::BossEnd3;
+    if (Island3) Island3->enabled = Boss::BossEnd2 || Boss::BossEnd3;
+    if (Island1 && Boss::BossEnd3) Island1->enabled = true;
+}
+
+// The advert only starts showing; the map opens without waiting for it.
+void menu::openIsland(int island) {
+    if (admobcontroler::instance) admobcontroler::instance->showIntersisial();
+    engine().loadScene(std::string(grid::island(island).mapScene));
+}
+
+void menu::one() { openIsland(1); }
+void menu::Tow() { openIsland(2); }
+void menu::Three() { openIsland(3); }
+void menu::Exit() { engine().quit(); }
