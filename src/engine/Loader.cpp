@@ -139,7 +139,7 @@ TextMesh parseText(const json& j, const Where& w) {
 }
 
 Body parseBody(const json& j, const Where& w) {
-    onlyKeys(j, {"type", "mass", "gravityScale", "fixedRotation", "linearDamping", "continuous"}, w, "body");
+    onlyKeys(j, {"type", "mass", "gravityScale", "fixedRotation", "linearDamping", "continuous", "freezeX"}, w, "body");
     Body b;
     std::string type = get<std::string>(j, "type", w, "dynamic");
     if (type == "static") b.type = Body::Type::Static;
@@ -151,6 +151,7 @@ Body parseBody(const json& j, const Where& w) {
     b.fixedRotation = get<bool>(j, "fixedRotation", w, true);
     b.linearDamping = get<float>(j, "linearDamping", w, 0);
     b.continuous = get<bool>(j, "continuous", w, false);
+    b.freezeX = get<bool>(j, "freezeX", w, false);
     return b;
 }
 

@@ -323,6 +323,7 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
             b.syncedPosition = pos;
             b.syncedAngle = angle;
         }
+        if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         if (b.hasPendingForce) {
             b.b2->ApplyForceToCenter(b2Vec2(b.pendingForce.x, b.pendingForce.y), true);
             b.pendingForce = {};
@@ -333,6 +334,7 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
     for (Object* o : objects) {
         Body& b = *o->body;
         if (b.implicit || b.type == Body::Type::Static || !b.b2->IsEnabled()) continue;
+        if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         b2Vec2 p = b.b2->GetPosition();
         Vec3 pos = o->position();
         pos.x = p.x;

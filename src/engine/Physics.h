@@ -26,6 +26,9 @@ struct Body {
     bool fixedRotation = true;
     float linearDamping = 0;
     bool continuous = false;  // fast movers (bullets)
+    // Physics never moves it sideways (a hero moved by position): its x velocity
+    // is held at 0, moves by position still apply.
+    bool freezeX = false;
 
     Vec2 velocity() const;
     void setVelocity(Vec2 v);

@@ -86,3 +86,20 @@ TEST_F(Falling, ObjectMovedByPositionKeepsBodyInStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Falling, FrozenXBodyIsMovedOnlyByPosition) {
+    engine::Object* ball = w->find("Ball");
+    ball->body->freezeX = true;
+    ball->body->setVelocity({6, 0});
+    float x = ball->position().x;
+    run(10);
+    EXPECT_FLOAT_EQ(ball->position().x, x);
+    ball->translate({0.5f, 0, 0});
+    run(1);
+    EXPECT_FLOAT_EQ(ball->position().x, x + 0.5f);
+    EXPECT_LT(ball->position().y, 7);  // gravity still acts
+}
+
+}  // namespace
