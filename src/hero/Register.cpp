@@ -1,9 +1,12 @@
 #include "game/Subsystems.h"
+#include "hero/Bullet.h"
+#include "hero/Player.h"
 
 namespace game {
 
 void register_hero(engine::Registry& r) {
-    (void)r;
+    r.add<Player>();
+    r.add<Bullet>();
 }
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// A platform that sinks a little under whatever lands on it. A landing asks for
+// the "hold" clip; the clip's events sink it (HoldOn) and end the hold (ReHold).
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Physics.h"
+
+class Holder : public engine::Behaviour {
+    TI_BEHAVIOUR(Holder)
+public:
+    void describe(engine::Fields& f) override {
+        f.method("HoldOn", [this] { HoldOn(); });
+        f.method("ReHold", [this] { ReHold(); });
+    }
+    void onCollisionEnter(engine::Collider& other) override;
+    void update() override;
+    void HoldOn();
+    void ReHold();
+
+private:
+    bool holderOn = false;
+};

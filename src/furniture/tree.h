@@ -1,0 +1,16 @@
+#pragma once
+// A tree that slides off towards positive x for the rest of the level once the
+// hero has bumped into it.
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Physics.h"
+
+class tree : public engine::Behaviour {
+    TI_BEHAVIOUR(tree)
+public:
+    void onCollisionEnter(engine::Collider& other) override;
+    void update() override;
+
+private:
+    bool On = false;
+};
