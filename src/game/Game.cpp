@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Subsystems.h"
+#include "hero/Player.h"
 #include "progress/StoreBoot.h"
 #include "menus/admobcontroler.h"
 
@@ -17,6 +18,7 @@ void registerBehaviours(engine::Registry& registry) {
 void boot(engine::Engine& engine) {
     bootProgressStore(engine);  // first, so its load runs before any other onStart
     makeAdController(engine);
+    Player::addTraceHook(engine);
 }
 
 }  // namespace game

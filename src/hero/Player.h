@@ -15,6 +15,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
+#include "engine/Engine.h"
 #include "engine/Fields.h"
 #include "engine/Hud.h"
 #include "engine/Physics.h"
@@ -131,6 +132,11 @@ public:
 
     // Ends a stick strike; called by whatever the strike reaches.
     void UnHit();
+
+    // Adds the hero's state to a line of the run's trace (HeroTrace.cpp).
+    void trace(engine::TraceRow& row) const;
+    // Makes every trace line carry the state of the current scene's hero.
+    static void addTraceHook(engine::Engine& engine);
 
 private:
     // Movement and the jump (PlayerMove.cpp).
