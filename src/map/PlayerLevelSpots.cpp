@@ -5,6 +5,7 @@
 #include "engine/Physics.h"
 #include "map/PlayerLevel.h"
 #include "progress/ControlGame.h"
+#include "progress/StoreCounters.h"
 
 bool PlayerLevel::L2 = false, PlayerLevel::L3 = false, PlayerLevel::L4 = false, PlayerLevel::L5 = false,
      PlayerLevel::L6 = false, PlayerLevel::L7 = false, PlayerLevel::L8 = false, PlayerLevel::L9 = false;
@@ -25,14 +26,6 @@ bool* const kFlags[] = {
     &PlayerLevel::L8,  &PlayerLevel::L9,  &PlayerLevel::L2B, &PlayerLevel::L3B, &PlayerLevel::L4B, &PlayerLevel::L5B,
     &PlayerLevel::L6B, &PlayerLevel::L7B, &PlayerLevel::L8B, &PlayerLevel::L9B, &PlayerLevel::L2C, &PlayerLevel::L3C,
     &PlayerLevel::L4C, &PlayerLevel::L5C, &PlayerLevel::L6C, &PlayerLevel::L7C, &PlayerLevel::L8C, &PlayerLevel::L9C,
-};
-
-int32_t* const kCounters[] = {
-    &ControlGame::level2,  &ControlGame::level3,  &ControlGame::level4,  &ControlGame::level5,  &ControlGame::level6,
-    &ControlGame::level7,  &ControlGame::level8,  &ControlGame::level9,  &ControlGame::level2B, &ControlGame::level3B,
-    &ControlGame::level4B, &ControlGame::level5B, &ControlGame::level6B, &ControlGame::level7B, &ControlGame::level8B,
-    &ControlGame::level9B, &ControlGame::level2C, &ControlGame::level3C, &ControlGame::level4C, &ControlGame::level5C,
-    &ControlGame::level6C, &ControlGame::level7C, &ControlGame::level8C, &ControlGame::level9C,
 };
 
 void show(engine::ObjectRef& o, bool on) {
@@ -56,7 +49,7 @@ std::optional<int> currentIsland(const engine::Engine& e) {
 }  // namespace
 
 bool& PlayerLevel::flag(int island, int n) { return *kFlags[slot(island, n)]; }
-int32_t& PlayerLevel::counter(int island, int n) { return *kCounters[slot(island, n)]; }
+int32_t& PlayerLevel::counter(int island, int n) { return placeCounter(island, n); }
 
 // Every island, every frame, whatever the scene: a saved counter of 1 opens its place.
 void PlayerLevel::counterToFlags() {

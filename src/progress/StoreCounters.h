@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "progress/ControlGame.h"
+#include "progress/LevelGrid.h"
 #include "progress/PLayerData.h"
 
 struct StoreCounter {
@@ -37,5 +38,16 @@ static_assert([] {
         for (std::size_t k = 0; k < a.size(); ++k)
             if (lower(a[k]) != lower(b[k])) return false;
     }
+    return true;
+}());
+
+// The counter of a place of the grid (island 1..3, place 1..9).
+constexpr std::size_t placeCounterIndex(int island, int n) { return 4 + (island - 1) * grid::kPlaceCount + (n - 1); }
+inline int32_t& placeCounter(int island, int n) { return *kStoreCounters[placeCounterIndex(island, n)].value; }
+
+static_assert([] {
+    for (int i = 1; i <= grid::kIslandCount; ++i)
+        for (int n = 1; n <= grid::kPlaceCount; ++n)
+            if (kStoreCounters[placeCounterIndex(i, n)].name != std::string_view(grid::place(i, n).counter)) return false;
     return true;
 }());
