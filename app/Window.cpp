@@ -1,17 +1,296 @@
-#include <iostream>
+// The windowed run: an SDL window (resizable, letterboxed 800 x 400), frames
+// paced to the target frame rate, input from keyboard, gamepad, touch and mouse,
+// sound, screenshots, recording and playing back input scripts.
+#include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/Record.h"
 #include "app/Run.h"
+#include "engine/Controls.h"
+#include "engine/DisplayChoice.h"
+#include "engine/FrameClock.h"
+#include "engine/Letterbox.h"
+#include "engine/Renderer.h"
+#include "engine/SdlAudio.h"
+#include "engine/Snapshot.h"
 
 namespace app {
 
-int runWindowed(Session& s) {
-    std::cerr << "three-isles: the window is not built yet; use --headless\n";
-    return kUsage;
+namespace {
+
+double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// The first free "screenshot-NNN.png" in the data folder.
+std::string numberedShot(const std::string& dir) {
+    for (int n = 1;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "screenshot-%03d.png", n);
+        std::string p = dir + "/" + name;
+        if (!std::filesystem::exists(p)) return p;
+    }
 }
 
-bool writeScreenshot(engine::Engine&, const std::string& file, std::string* error) {
-    if (error) *error = "screenshots are not built yet (" + file + ")";
-    return false;
+bool saveFrame(SDL_Renderer* r, const std::string& file) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    std::string err;
+    SDL_Surface* s = engine::readFrame(r, engine::Letterbox::fit(ow, oh), &err);
+    bool ok = s && engine::savePng(s, file, &err);
+    if (s) SDL_FreeSurface(s);
+    if (!ok) std::cerr << "three-isles: error: " << err << '\n';
+    return ok;
+}
+
+class Window {
+public:
+    explicit Window(Session& s) : s_(s), e_(*s.engine) {}
+    ~Window();
+    int run();
+
+private:
+    bool open();
+    void apply(bool fullscreen);
+    void resized();
+    void pace(double frameStart);
+    void chooseVsync();
+    void pause();
+    void resume();
+    void events();
+
+    Session& s_;
+    engine::Engine& e_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<engine::Renderer> painter_;
+    std::unique_ptr<engine::Controls> controls_;
+    std::unique_ptr<engine::SdlAudio> audio_;
+    engine::DisplayChoice choice_;
+    engine::FrameClock clock_;
+    InputRecorder recorder_;
+    bool running_ = true, paused_ = false, shotWanted_ = false;
+    bool vsync_ = false;
+    int pacedFor_ = 0;  // the target frame rate the pacing was chosen for
+    double nextDue_ = 0;
+};
+
+Window::~Window() {
+    e_.setAudioOutput(nullptr);
+    audio_.reset();
+    controls_.reset();
+    painter_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+}
+
+bool Window::open() {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "three-isles: no display to open a window on (" << SDL_GetError()
+                  << "); use --headless to run without one\n";
+        return false;
+    }
+    // Without a display SDL falls back to a window nobody sees; only take that when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
+        std::cerr << "three-isles: no display to open a window on; use --headless to run without one\n";
+        return false;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
+
+    const Options& o = s_.options;
+    choice_ = engine::DisplayChoice(o.fullscreen ? std::optional<bool>(true) : o.windowed ? std::optional<bool>(false) : std::nullopt);
+    bool full = choice_.update(e_.displayRequest()).value_or(false);
+    const auto& req = e_.displayRequest();
+    int w = req.width > 0 ? req.width : engine::kScreenWidth, h = req.height > 0 ? req.height : engine::kScreenHeight;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Three Isles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        std::cerr << "three-isles: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
+        return false;
+    }
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        std::cerr << "three-isles: cannot draw in the window: " << SDL_GetError() << '\n';
+        return false;
+    }
+    painter_ = std::make_unique<engine::Renderer>(sdl_, e_.options().assetDir, e_.log());  // throws without a font
+    controls_ = std::make_unique<engine::Controls>(e_);
+    audio_ = std::make_unique<engine::SdlAudio>(e_.options().assetDir, e_.log());
+    e_.setAudioOutput(audio_.get());
+    controls_->onChange = [this](const std::string& c, const std::string& v) { recorder_.note(c, v); };
+    resized();
+    return true;
+}
+
+void Window::apply(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto& req = e_.displayRequest();
+    if (!fullscreen && req.width > 0 && req.height > 0) SDL_SetWindowSize(window_, req.width, req.height);
+    resized();
+}
+
+// The engine's screen is the picture's area on the output, in output pixels
+// (what outlines a pixel wide and resolution tests of the game measure).
+void Window::resized() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    if (ow > 0 && oh > 0) {
+        engine::Letterbox b = engine::Letterbox::fit(ow, oh);
+        e_.setScreenSize(b.w, b.h);
+    }
+    chooseVsync();
+}
+
+// Vsync paces only a display whose refresh rate is the game's frame rate; on
+// others (a 60 Hz screen and a 50 fps game) a timed wait keeps the game's pace.
+void Window::chooseVsync() {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    bool match = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 &&
+                 std::abs(mode.refresh_rate - e_.targetFrameRate()) <= 1;
+    if (match != vsync_) {
+        if (SDL_RenderSetVSync(sdl_, match ? 1 : 0) != 0) match = false;
+        vsync_ = match;
+    }
+    pacedFor_ = e_.targetFrameRate();
+}
+
+void Window::pace(double frameStart) {
+    if (pacedFor_ != e_.targetFrameRate()) chooseVsync();
+    if (vsync_) return;
+    double period = 1.0 / e_.targetFrameRate();
+    // Frames start on a fixed schedule; one that fell a whole frame behind starts a new schedule
+    // rather than making the next ones hurry.
+    if (nextDue_ == 0 || frameStart - nextDue_ > period) nextDue_ = frameStart;
+    nextDue_ += period;
+    for (double left = nextDue_ - seconds(); left > 0; left = nextDue_ - seconds())
+        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000));
+}
+
+void Window::pause() {
+    if (paused_) return;
+    paused_ = true;
+    e_.flush();
+    audio_->pause(true);
+    clock_.pause();
+    nextDue_ = 0;
+    controls_->releaseAll();
+}
+
+void Window::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    audio_->pause(false);
+}
+
+void Window::events() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: running_ = false; break;
+            case SDL_APP_TERMINATING: running_ = false; break;
+            case SDL_APP_WILLENTERBACKGROUND: pause(); break;
+            case SDL_APP_DIDENTERFOREGROUND: resume(); break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: pause(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: resume(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: resized(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN: {
+                SDL_Keycode k = ev.key.keysym.sym;
+                bool alt = ev.key.keysym.mod & KMOD_ALT;
+                if (!ev.key.repeat && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) {
+                    if (auto full = choice_.toggle()) apply(*full);
+                    break;
+                }
+                if (k == SDLK_F12) {
+                    if (!ev.key.repeat) shotWanted_ = true;
+                    break;
+                }
+                controls_->handle(ev);
+                break;
+            }
+            default: controls_->handle(ev); break;
+        }
+    }
+}
+
+int Window::run() {
+    if (!open()) return kUsage;
+    const Options& o = s_.options;
+    if (o.record) {
+        std::string err;
+        if (!recorder_.open(*o.record, e_.sceneName(), o.seed.value_or(1), &err)) {
+            std::cerr << "three-isles: error: " << err << '\n';
+            return kUsage;
+        }
+    }
+    int64_t f = 0;
+    while (running_ && (!o.frames || f < *o.frames)) {
+        recorder_.setFrame(f);
+        events();
+        if (!running_) break;
+        if (paused_) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        double start = seconds();
+        if (s_.script) {
+            s_.script->apply(f, e_.input());
+            for (auto& l : s_.script->lines)
+                if (l.frame == f) recorder_.note(l.control, l.value);
+        }
+        e_.frame(clock_.tick(start, 1.0 / e_.targetFrameRate()));
+        s_.writeTrace(f);
+        if (!e_.loadFailed().empty()) {
+            if (!o.frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", e_.loadFailed().c_str(), window_);
+            return kLoadError;
+        }
+        if (auto full = choice_.update(e_.displayRequest())) apply(*full);
+        painter_->setTouchControlsShown(controls_->touchControlsShown());
+        painter_->draw(e_);
+        for (auto& shot : o.screenshots)
+            if (shot.frame == f) saveFrame(sdl_, shot.file);
+        if (shotWanted_) {
+            shotWanted_ = false;
+            std::string file = numberedShot(e_.storage().persistentDataPath());
+            if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
+        }
+        SDL_RenderPresent(sdl_);
+        ++f;
+        if (e_.quitRequested()) return kOk;  // quit() has flushed
+        pace(start);
+    }
+    e_.flush();
+    return kOk;
+}
+
+}  // namespace
+
+int runWindowed(Session& s) {
+    try {
+        Window w(s);
+        return w.run();
+    } catch (const std::runtime_error& x) {
+        std::cerr << "three-isles: error: " << x.what() << '\n';
+        return kLoadError;
+    }
 }
 
 }  // namespace app
