@@ -16,10 +16,11 @@ bool Input::isButtonName(const std::string& n) {
     return std::find(std::begin(kButtons), std::end(kButtons), n) != std::end(kButtons);
 }
 
+const Input::State Input::kAtRest{};
+
 const Input::State& Input::get(const std::map<std::string, State>& m, const std::string& k) {
-    static const State none;  // immutable: an unknown control is at rest
     auto it = m.find(k);
-    return it == m.end() ? none : it->second;
+    return it == m.end() ? kAtRest : it->second;
 }
 
 float Input::axis(const std::string& name) const {

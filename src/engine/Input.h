@@ -56,6 +56,7 @@ private:
         bool down;
         float value;
     };
+    static const State kAtRest;  // what an unknown control reads as
     static const State& get(const std::map<std::string, State>& m, const std::string& k);
     static void apply(State& s, bool down);
 

@@ -1,5 +1,7 @@
 #pragma once
 // Small fixture behaviours and an engine on the fixture assets, for engine tests.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,10 +38,14 @@ struct Recorder : engine::Behaviour {
     void onCollisionEnter(engine::Collider& c) override { note("collide", &c); }
 };
 
+// Removes the folder when the test process ends normally (Recorder.cpp).
+void removeAtExit(const std::string& path);
+
 inline std::string tempDir(const std::string& name) {
     auto p = std::filesystem::temp_directory_path() / ("ti-test-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
+    removeAtExit(p.string());
     return p.string();
 }
 
