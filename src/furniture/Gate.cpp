@@ -2,9 +2,10 @@
 
 #include "engine/Animator.h"
 #include "hero/Player.h"
+#include "progress/LevelGrid.h"
 
 void Gate::onTriggerEnter(engine::Collider& other) {
-    if (other.object().tag == "Gatee" && Player::DimondCound >= Player::DimoundMax) {
+    if (other.object().tag == grid::tag::Gatee && Player::DimondCound >= Player::DimoundMax) {
         object().animator->setTrigger("Gate");
         GateCollider->firstCollider()->setEnabled(false);
         Player::GameEnd = true;

@@ -1,6 +1,7 @@
 #include "furniture/Star.h"
 
 #include "engine/Engine.h"
+#include "progress/LevelGrid.h"
 
 void Star::onStart() {
     speed = static_cast<float>(engine().random().range(5, 10));
@@ -17,12 +18,12 @@ void Star::update() {
 }
 
 void Star::onTriggerEnter(engine::Collider& other) {
-    if (other.object().tag == "Start") {
+    if (other.object().tag == grid::tag::Start) {
         engine().log().line("eee");
         Up = true;
         Down = false;
     }
-    if (other.object().tag == "End") {
+    if (other.object().tag == grid::tag::End) {
         Up = false;
         Down = true;
         engine().log().line("eee");

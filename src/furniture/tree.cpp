@@ -1,10 +1,11 @@
 #include "furniture/tree.h"
 
 #include "engine/Engine.h"
+#include "progress/LevelGrid.h"
 
 void tree::onCollisionEnter(engine::Collider& other) {
     // Every collider here lives on its own object's body, so its object is the body's owner.
-    if (other.object().tag == "Player") {
+    if (other.object().tag == grid::tag::Player) {
         On = true;
         engine().log().line("Col");
     }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "furniture/SolidBoxScript.h"
 #include "menus/admobcontroler.h"
+#include "progress/LevelGrid.h"
 
 bool Player::GameEnd = false;
 int Player::DimondCound = 0;
@@ -136,23 +137,23 @@ void Player::lateUpdate() {
 void Player::onTriggerEnter(engine::Collider& other) {
     if (Dead) return;
     engine::Object& o = other.object();
-    if (o.tag == "steck") takeSteck(o);
-    if (o.tag == "Enemy") enemyHit();
-    if (o.tag == "Water") drown();
-    if (o.tag == "CEnd" && !end) levelEnd();  // the level end counts once
-    if (o.tag == "Spike") spikeThrow();
-    if (o.tag == "Dimound") takeDimound(o);
-    if (o.tag == "Gun") takeGun(o);
-    if (o.tag == "Rock") crushedBy(o);
-    if (o.tag == "fether") takeFether(o);
-    if (o.tag == "star") takeStar(o);
-    if (o.tag == "Coin") takeCoin(o);
-    if (o.tag == "Spring") springBounce(o);
+    if (o.tag == grid::tag::steck) takeSteck(o);
+    if (o.tag == grid::tag::Enemy) enemyHit();
+    if (o.tag == grid::tag::Water) drown();
+    if (o.tag == grid::tag::CEnd && !end) levelEnd();  // the level end counts once
+    if (o.tag == grid::tag::Spike) spikeThrow();
+    if (o.tag == grid::tag::Dimound) takeDimound(o);
+    if (o.tag == grid::tag::Gun) takeGun(o);
+    if (o.tag == grid::tag::Rock) crushedBy(o);
+    if (o.tag == grid::tag::fether) takeFether(o);
+    if (o.tag == grid::tag::star) takeStar(o);
+    if (o.tag == grid::tag::Coin) takeCoin(o);
+    if (o.tag == grid::tag::Spring) springBounce(o);
 }
 
 // A rock crushes even a dead hero: this rule has no test of Dead.
 void Player::onCollisionEnter(engine::Collider& other) {
-    if (other.object().tag == "Rock") crushedBy(other.object());
+    if (other.object().tag == grid::tag::Rock) crushedBy(other.object());
 }
 
 void Player::setInt(const std::string& param, int v) {

@@ -6,6 +6,7 @@
 #include "hero/Player.h"
 #include "menus/admobcontroler.h"
 #include "progress/ControlGame.h"
+#include "progress/LevelGrid.h"
 #include "progress/ReloadCurrentLevel.h"
 
 // ---- contact rules ----
@@ -92,7 +93,7 @@ engine::Sequence Player::ReStart() {
 
 engine::Sequence Player::ReStartGame() {
     co_await engine::wait(3);
-    engine().loadScene("Menu");
+    engine().loadScene(std::string(grid::kMenuScene));
 }
 
 // One starts every frame of the walk, so the hero stands for 2 s, then moves
