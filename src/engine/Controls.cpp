@@ -65,6 +65,15 @@ void Controls::setViewport(Letterbox area, int spaceW, int spaceH) {
 }
 
 bool Controls::handle(const SDL_Event& ev) {
+    // A key or a gamepad button in its role: a direction of "Hor", or a held control.
+    auto apply = [this](const Role& role, const std::string& source, bool down) {
+        switch (role.kind) {
+            case Role::Left: down ? (void)left_.insert(source) : (void)left_.erase(source); updateHor(); break;
+            case Role::Right: down ? (void)right_.insert(source) : (void)right_.erase(source); updateHor(); break;
+            case Role::Key:
+            case Role::Button: hold(role.name, source, down); break;
+        }
+    };
     switch (ev.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -77,12 +86,7 @@ bool Controls::handle(const SDL_Event& ev) {
             // The phone's back key is no sign of a keyboard.
             if (down && ev.key.keysym.sym != SDLK_AC_BACK) usedKeys();
             std::string source = "key:" + std::to_string(ev.key.keysym.sym);
-            switch (role->kind) {
-                case Role::Left: down ? (void)left_.insert(source) : (void)left_.erase(source); updateHor(); break;
-                case Role::Right: down ? (void)right_.insert(source) : (void)right_.erase(source); updateHor(); break;
-                case Role::Key:
-                case Role::Button: hold(role->name, source, down); break;
-            }
+            apply(*role, source, down);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
@@ -92,12 +96,7 @@ bool Controls::handle(const SDL_Event& ev) {
             bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
             if (down) usedKeys();
             std::string source = "pad:" + std::to_string(ev.cbutton.which) + ":" + std::to_string(ev.cbutton.button);
-            switch (role->kind) {
-                case Role::Left: down ? (void)left_.insert(source) : (void)left_.erase(source); updateHor(); break;
-                case Role::Right: down ? (void)right_.insert(source) : (void)right_.erase(source); updateHor(); break;
-                case Role::Key:
-                case Role::Button: hold(role->name, source, down); break;
-            }
+            apply(*role, source, down);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {

@@ -209,6 +209,11 @@ void addShape(b2Body* body, Collider& c, Vec3 scale) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     float sx = scale.x, sy = scale.y;
     b2Vec2 off(c.offset.x * sx, c.offset.y * sy);
+    auto scaledPoints = [&] {
+        std::vector<b2Vec2> pts;
+        for (Vec2 p : c.points) pts.emplace_back(p.x * sx, p.y * sy);
+        return pts;
+    };
     auto build = [&](b2Shape& shape) {
         fd.shape = &shape;
         c.fixtures.push_back(body->CreateFixture(&fd));
@@ -228,16 +233,14 @@ void addShape(b2Body* body, Collider& c, Vec3 scale) {
             break;
         }
         case Collider::Shape::Polygon: {
-            std::vector<b2Vec2> pts;
-            for (Vec2 p : c.points) pts.emplace_back(p.x * sx, p.y * sy);
-            b2PolygonShape s;
+            std::vector<b2Vec2> pts = scaledPoints();
+            b2PolygonShape s;  // Set takes the convex hull, so a mirrored outline is fine
             s.Set(pts.data(), static_cast<int>(std::min<size_t>(pts.size(), b2_maxPolygonVertices)));
             build(s);
             break;
         }
         case Collider::Shape::Chain: {
-            std::vector<b2Vec2> pts;
-            for (Vec2 p : c.points) pts.emplace_back(p.x * sx, p.y * sy);
+            std::vector<b2Vec2> pts = scaledPoints();
             b2ChainShape s;
             if (c.loop) s.CreateLoop(pts.data(), static_cast<int>(pts.size()));
             else s.CreateChain(pts.data(), static_cast<int>(pts.size()), pts.front(), pts.back());
