@@ -57,8 +57,7 @@ int openSession(Session& s) {
     }
     game::boot(*s.engine);
     std::string first = o.scene.value_or(game::kFirstScene);
-    std::string err;
-    if (!s.engine->loadSceneNow(first, &err)) return kLoadError;
+    if (!s.engine->loadSceneNow(first, &s.loadError)) return kLoadError;
     return kOk;
 }
 
@@ -98,7 +97,10 @@ int runMain(int argc, char** argv) {
         std::cout << "three-isles " << TI_VERSION << '\n';
         return kOk;
     }
-    if (int rc = openSession(s); rc != kOk) return rc;
+    if (int rc = openSession(s); rc != kOk) {
+        if (rc == kLoadError && !s.options.headless && !s.options.frames) showLoadError(s.loadError);
+        return rc;
+    }
     return s.options.headless ? runHeadless(s) : runWindowed(s);
 }
 

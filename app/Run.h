@@ -18,6 +18,7 @@ struct Session {
     std::unique_ptr<engine::Engine> engine;
     std::optional<InputScript> script;
     std::unique_ptr<std::ofstream> trace;
+    std::string loadError;  // why the first scene did not load
 
     // Writes the trace line of the frame just run.
     void writeTrace(int64_t frame);
@@ -29,6 +30,8 @@ int openSession(Session& s);
 int runHeadless(Session& s);
 // In a window (Window.cpp).
 int runWindowed(Session& s);
+// Shows a load error to a player who started the game without a terminal (Window.cpp).
+void showLoadError(const std::string& message);
 // Writes what the engine shows now as a PNG (Screenshot.cpp).
 bool writeScreenshot(engine::Engine& e, const std::string& file, std::string* error);
 

@@ -283,6 +283,11 @@ int Window::run() {
 
 }  // namespace
 
+void showLoadError(const std::string& message) {
+    // Works without SDL_Init; quietly does nothing without a display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", message.c_str(), nullptr);
+}
+
 int runWindowed(Session& s) {
     try {
         Window w(s);
