@@ -38,11 +38,12 @@ public:
         Ad& ad = ads_[h];
         ad.view = hudObject("AdInterstitial", {0, 0, float(kScreenWidth), float(kScreenHeight)}, "sprites/ads/interstitial.svg",
                             "Stand-in interstitial advert (no network)", 28);
+        ad.view->hud->order = kHudOrder + 10;  // a full-screen advert covers the banner too
         // The picture draws its own close mark; the button is the area over it.
         Object* close = engine_.createObject("AdClose", ad.view.get());
         close->hud = std::make_unique<HudElement>();
         close->hud->rect = {718, 34, 48, 48};
-        close->hud->order = kHudOrder + 1;
+        close->hud->order = kHudOrder + 11;
         close->hud->button = HudButton{};
         close->hud->button->action = [this, h] { closeByPlayer(h); };
         return h;
