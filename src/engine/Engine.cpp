@@ -213,6 +213,17 @@ static void applyFields(Engine& e, const std::vector<Built>& built, const std::m
     }
 }
 
+// Fields, then bodies, then onLoad: every object of a scene or a spawned copy
+// has its references and its body before any of their onLoad hooks runs.
+static void joinGroup(Engine& e, Physics& physics, const std::vector<Built>& built, const std::map<int, Object*>& ids) {
+    applyFields(e, built, ids);
+    for (auto& b : built) physics.add(*b.obj);
+    for (auto& b : built) {
+        if (b.obj->audio && b.obj->audio->playOnLoad) b.obj->audio->play();
+        for (auto& beh : b.obj->behaviours) beh->onLoad();
+    }
+}
+
 void Engine::activate(Object& o) {
     physics_->add(o);
     if (o.audio && o.audio->playOnLoad) o.audio->play();
@@ -228,12 +239,7 @@ void Engine::build(const SceneDef& def) {
     std::map<int, Object*> ids;
     for (auto& b : built)
         if (b.obj->id) ids[b.obj->id] = b.obj;
-    applyFields(*this, built, ids);
-    for (auto& b : built) physics_->add(*b.obj);
-    for (auto& b : built) {
-        if (b.obj->audio && b.obj->audio->playOnLoad) b.obj->audio->play();
-        for (auto& beh : b.obj->behaviours) beh->onLoad();
-    }
+    joinGroup(*this, *physics_, built, ids);
 }
 
 Object* Engine::createObject(const std::string& name, Object* parent) {
@@ -263,12 +269,7 @@ Object* Engine::spawn(const TemplateRef& t, Vec3 position, std::optional<Vec3> r
     if (rotation) root.rotation = *rotation;
     auto rootObj = instantiate(*this, root, nullptr, nullptr, fresh, built, registry_, log_);
     objects_.insert(objects_.end(), fresh.begin(), fresh.end());
-    applyFields(*this, built, {});
-    for (auto& b : built) physics_->add(*b.obj);
-    for (auto& b : built) {
-        if (b.obj->audio && b.obj->audio->playOnLoad) b.obj->audio->play();
-        for (auto& beh : b.obj->behaviours) beh->onLoad();
-    }
+    joinGroup(*this, *physics_, built, {});
     return rootObj.get();
 }
 
@@ -277,7 +278,7 @@ Object* Engine::spawn(const TemplateRef& t, Vec3 position, std::optional<Vec3> r
 void Engine::loadScene(const std::string& name) { pendingScene_ = name; }
 
 bool Engine::loadSceneNow(const std::string& name, std::string* error) {
-    return loadSceneFromFile(options_.assetDir + "/scenes/" + name + ".tmj", error) && (sceneName_ = name, true);
+    return loadSceneFromFile(options_.assetDir + "/scenes/" + name + ".tmj", error);
 }
 
 bool Engine::loadSceneFromFile(const std::string& path, std::string* error) {

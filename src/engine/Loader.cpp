@@ -466,7 +466,6 @@ struct Loader::Impl {
     // Checks every reference of a template-rooted tree: relative paths inside
     // the template; absolute ones against `scene` when given.
     void checkRefs(ObjectDef& root, const std::vector<ObjectDef>* scene, const std::map<int, const ObjectDef*>* ids) {
-        std::vector<ObjectDef> rootList;  // a view for relative lookups
         auto resolve = [&](RefValue& r, const std::string& what, const ObjectDef& holder, const std::string& field) {
             Where w{holder.origin, holder.name, holder.id};
             if (r.empty()) return;
