@@ -11,6 +11,7 @@ void registerBehaviours(engine::Registry& registry) {
     register_progress(registry);
     register_hero(registry);
     register_map(registry);
+    register_enemies(registry);
     register_furniture(registry);
     register_menus(registry);
 }

@@ -6,6 +6,7 @@ namespace game {
 void register_progress(engine::Registry& r);
 void register_hero(engine::Registry& r);
 void register_map(engine::Registry& r);
+void register_enemies(engine::Registry& r);
 void register_furniture(engine::Registry& r);
 void register_menus(engine::Registry& r);
 }  // namespace game
