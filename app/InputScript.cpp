@@ -11,6 +11,8 @@ namespace app {
 
 InputScript InputScript::parse(std::istream& in, const std::string& name) {
     InputScript s;
+    s.file = name;
+    std::vector<ScriptLine>* into = &s.lines;
     std::string raw;
     for (int n = 1; std::getline(in, raw); ++n) {
         auto bad = [&](const std::string& why) { throw std::runtime_error(name + ":" + std::to_string(n) + ": " + why + ": " + raw); };
@@ -35,6 +37,25 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
         std::istringstream ls(line);
         std::string frame, control, value, extra;
         if (!(ls >> frame)) continue;
+        if (frame == "scene") {
+            ScriptSection sec;
+            sec.line = n;
+            std::string word;
+            if (!(ls >> sec.scene)) bad("a section needs a scene name");
+            while (ls >> word) {
+                if (word.rfind("seed=", 0) != 0) bad("expected scene NAME [seed=N]");
+                try {
+                    size_t used;
+                    sec.seed = std::stoull(word.substr(5), &used);
+                    if (used != word.size() - 5 || word[5] == '-') throw 0;
+                } catch (...) {
+                    bad("bad seed");
+                }
+            }
+            s.sections.push_back(std::move(sec));
+            into = &s.sections.back().lines;
+            continue;
+        }
         if (!(ls >> control >> value) || (ls >> extra)) bad("expected FRAME CONTROL VALUE");
         int64_t f;
         try {
@@ -59,9 +80,11 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
         } else {
             bad("unknown control \"" + control + "\"");
         }
-        s.lines.push_back({f, control, value});
+        into->push_back({f, control, value});
     }
-    std::stable_sort(s.lines.begin(), s.lines.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+    auto byFrame = [](auto& a, auto& b) { return a.frame < b.frame; };
+    std::stable_sort(s.lines.begin(), s.lines.end(), byFrame);
+    for (auto& sec : s.sections) std::stable_sort(sec.lines.begin(), sec.lines.end(), byFrame);
     return s;
 }
 
@@ -71,7 +94,9 @@ InputScript InputScript::load(const std::string& path) {
     return parse(in, path);
 }
 
-void InputScript::apply(int64_t frame, engine::Input& input) const {
+void InputScript::apply(int64_t frame, engine::Input& input) const { apply(lines, frame, input); }
+
+void InputScript::apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Input& input) {
     auto it = std::lower_bound(lines.begin(), lines.end(), frame, [](const ScriptLine& l, int64_t f) { return l.frame < f; });
     for (; it != lines.end() && it->frame == frame; ++it) {
         if (it->control == "Hor") input.axisEvent("Hor", std::stof(it->value));

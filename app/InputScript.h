@@ -1,7 +1,9 @@
 #pragma once
 // Input scripts: one change a line, "FRAME CONTROL VALUE"; '#' starts a comment.
 // CONTROL is "Hor" with a number from -1 to 1, a key or button name with
-// "down" or "up", or "click" with the name of a HUD button.
+// "down" or "up", or "click" with the name of a HUD button. A line
+// "scene NAME [seed=N]" starts a section whose frames count from the first
+// frame played in scene NAME, so scripts of single scenes compose.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -20,16 +22,27 @@ struct ScriptLine {
     std::string value;
 };
 
+struct ScriptSection {
+    std::string scene;
+    std::optional<uint64_t> seed;  // reseeds the random numbers when the section begins
+    int line = 0;                  // of the "scene" line, for messages
+    std::vector<ScriptLine> lines;
+    int64_t lastFrame() const { return lines.empty() ? -1 : lines.back().frame; }
+};
+
 struct InputScript {
-    std::vector<ScriptLine> lines;  // sorted by frame, file order kept within a frame
+    std::string file;
+    std::vector<ScriptLine> lines;  // before the first section; sorted by frame, file order kept within a frame
+    std::vector<ScriptSection> sections;
     std::optional<std::string> scene;
     std::optional<uint64_t> seed;
 
     // Throws std::runtime_error naming the line on a bad line.
     static InputScript parse(std::istream& in, const std::string& name);
     static InputScript load(const std::string& path);
-    // Queues the changes of `frame` into the input model.
+    // Queues the changes of `frame` (of the lines before the first section) into the input model.
     void apply(int64_t frame, engine::Input& input) const;
+    static void apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Input& input);
     int64_t lastFrame() const { return lines.empty() ? -1 : lines.back().frame; }
 };
 

@@ -1,5 +1,9 @@
 #include "app/Record.h"
 
+#include <sstream>
+
+#include "engine/Input.h"
+
 namespace app {
 
 bool InputRecorder::open(const std::string& file, const std::string& scene, uint64_t seed, std::string* error) {
@@ -14,9 +18,38 @@ bool InputRecorder::open(const std::string& file, const std::string& scene, uint
 
 void InputRecorder::note(const std::string& control, const std::string& value) {
     if (!out_.is_open()) return;
-    out_ << frame_ << ' ' << control << ' ' << value << '\n';
+    out_ << frame_ - base_ << ' ' << control << ' ' << value << '\n';
     // Each line goes out at once: a session that crashes still leaves its script.
     out_.flush();
+}
+
+}  // namespace app
+
+namespace app {
+
+void InputRecorder::sceneLoaded(const std::string& scene, int64_t nextFrame,
+                                const std::vector<std::pair<std::string, std::string>>& held) {
+    if (!out_.is_open()) return;
+    base_ = nextFrame;
+    frame_ = nextFrame;
+    out_ << "scene " << scene << '\n';
+    for (auto& [control, value] : held) note(control, value);
+}
+
+}  // namespace app
+
+namespace app {
+
+std::vector<std::pair<std::string, std::string>> InputRecorder::held(const engine::Input& in) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& [name, down] : in.heldControls())
+        if (down) out.push_back({name, "down"});
+    if (float h = in.axis("Hor"); h != 0) {
+        std::ostringstream v;
+        v << h;
+        out.push_back({"Hor", v.str()});
+    }
+    return out;
 }
 
 }  // namespace app

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Input;
+}
 
 namespace app {
 
@@ -15,11 +21,17 @@ public:
     // The frame about to run: changes noted now are seen by it.
     void setFrame(int64_t frame) { frame_ = frame; }
     void note(const std::string& control, const std::string& value);
+    // A scene has loaded after the frame just run: a new section begins at the
+    // next frame, and controls still held are noted again (a section starts at rest).
+    void sceneLoaded(const std::string& scene, int64_t nextFrame, const std::vector<std::pair<std::string, std::string>>& held);
     void close() { out_.close(); }
+    // What `in` holds now, as script changes ("Space" "down", "Hor" "0.5").
+    static std::vector<std::pair<std::string, std::string>> held(const engine::Input& in);
 
 private:
     std::ofstream out_;
     int64_t frame_ = 0;
+    int64_t base_ = 0;  // the first frame of the current section
 };
 
 }  // namespace app

@@ -21,6 +21,15 @@ void Session::writeTrace(int64_t frame) {
     *trace << j.dump() << '\n';
 }
 
+bool Session::followScript() {
+    if (!player) return true;
+    if (auto mismatch = player->afterFrame()) {
+        std::cerr << "three-isles: error: " << *mismatch << '\n';
+        return false;
+    }
+    return true;
+}
+
 int openSession(Session& s) {
     Options& o = s.options;
     if (o.input) {
@@ -58,16 +67,18 @@ int openSession(Session& s) {
     game::boot(*s.engine);
     std::string first = o.scene.value_or(game::kFirstScene);
     if (!s.engine->loadSceneNow(first, &s.loadError)) return kLoadError;
+    if (s.script) s.player = std::make_unique<ScriptPlayer>(*s.script, *s.engine);
     return kOk;
 }
 
 int runHeadless(Session& s) {
     engine::Engine& e = *s.engine;
     for (int64_t f = 0; !s.options.frames || f < *s.options.frames; ++f) {
-        if (s.script) s.script->apply(f, e.input());
+        if (s.player) s.player->beforeFrame();
         e.frame();
         s.writeTrace(f);
         if (!e.loadFailed().empty()) return kLoadError;
+        if (!s.followScript()) return kScriptMismatch;
         for (auto& shot : s.options.screenshots)
             if (shot.frame == f) {
                 std::string err;
@@ -76,6 +87,8 @@ int runHeadless(Session& s) {
         if (e.quitRequested()) break;
     }
     e.flush();
+    if (s.player)
+        if (auto left = s.player->unplayed()) std::cerr << "three-isles: warning: " << *left << '\n';
     return kOk;
 }
 

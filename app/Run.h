@@ -6,22 +6,27 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "app/ScriptPlayer.h"
 #include "engine/Engine.h"
 
 namespace app {
 
-enum ExitCode { kOk = 0, kUsage = 2, kLoadError = 3 };
+enum ExitCode { kOk = 0, kUsage = 2, kLoadError = 3, kScriptMismatch = 4 };
 
 struct Session {
     Options options;
     std::unique_ptr<engine::Registry> registry;
     std::unique_ptr<engine::Engine> engine;
     std::optional<InputScript> script;
+    std::unique_ptr<ScriptPlayer> player;  // plays `script` once the first scene is in
     std::unique_ptr<std::ofstream> trace;
     std::string loadError;  // why the first scene did not load
 
     // Writes the trace line of the frame just run.
     void writeTrace(int64_t frame);
+    // Follows the script across the scene loads of the frame just run; false
+    // (the message written) when the run must stop.
+    bool followScript();
 };
 
 // Makes the engine, boots the game and loads the first scene. Returns an exit

@@ -242,6 +242,7 @@ int Window::run() {
         }
     }
     int64_t f = 0;
+    int64_t loads = e_.sceneLoads();
     while (running_ && (!o.frames || f < *o.frames)) {
         recorder_.setFrame(f);
         events();
@@ -251,16 +252,18 @@ int Window::run() {
             continue;
         }
         double start = seconds();
-        if (s_.script) {
-            s_.script->apply(f, e_.input());
-            for (auto& l : s_.script->lines)
-                if (l.frame == f) recorder_.note(l.control, l.value);
-        }
+        if (s_.player)
+            for (const ScriptLine* l : s_.player->beforeFrame()) recorder_.note(l->control, l->value);
         e_.frame(clock_.tick(start, 1.0 / e_.targetFrameRate()));
         s_.writeTrace(f);
         if (!e_.loadFailed().empty()) {
             if (!o.frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", e_.loadFailed().c_str(), window_);
             return kLoadError;
+        }
+        if (!s_.followScript()) return kScriptMismatch;
+        if (e_.sceneLoads() != loads) {
+            loads = e_.sceneLoads();
+            recorder_.sceneLoaded(e_.sceneName(), f + 1, InputRecorder::held(e_.input()));
         }
         if (auto full = choice_.update(e_.displayRequest())) apply(*full);
         painter_->setTouchControlsShown(controls_->touchControlsShown());

@@ -294,6 +294,7 @@ bool Engine::loadSceneFromFile(const std::string& path, std::string* error) {
     }
     clearScene();
     sceneName_ = def.name;
+    ++sceneLoads_;
     build(def);
     return true;
 }

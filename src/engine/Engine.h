@@ -66,6 +66,8 @@ public:
     bool loadSceneNow(const std::string& name, std::string* error = nullptr);
     bool loadSceneFromFile(const std::string& path, std::string* error = nullptr);
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
+    // Scenes loaded so far: tells a reload of the same scene from no load.
+    int64_t sceneLoads() const { return sceneLoads_; }
     // The message of a requested load that failed (the scene stayed as it was).
     const std::string& loadFailed() const { return loadFailed_; }
 
@@ -203,7 +205,7 @@ private:
 
     float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
     int targetFrameRate_ = 50;
-    int64_t timeMicros_ = 0, physicsAccum_ = 0, frameCount_ = 0;
+    int64_t timeMicros_ = 0, physicsAccum_ = 0, frameCount_ = 0, sceneLoads_ = 0;
     float masterVolume_ = 1;
     int screenW_ = kScreenWidth, screenH_ = kScreenHeight;
     std::vector<std::string> sortingLayers_{"Default"};

@@ -1,0 +1,126 @@
+// Input scripts in sections tied to scene loads, played against the engine on
+// the fixture scenes; the loads are requested the way a behaviour would.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../engine/Fixture.h"
+#include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
+
+namespace {
+
+app::InputScript parse(const std::string& text) {
+    std::istringstream in(text);
+    return app::InputScript::parse(in, "s.input");
+}
+
+TEST(ScriptSections, BadSectionLinesNameTheFileAndLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"0 Hor 1\nscene\n", "s.input:2: a section needs a scene name"},
+        {"scene Menu seed=x\n", "s.input:1: bad seed"},
+        {"scene Menu seed=-3\n", "s.input:1: bad seed"},
+        {"scene Menu speed=3\n", "s.input:1: expected scene NAME [seed=N]"},
+        {"scene Menu\n0 Hor\n", "s.input:2: expected FRAME CONTROL VALUE"},
+    };
+    for (auto& c : cases) {
+        try {
+            parse(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    app::InputScript s = parse("1 Hor 1\nscene Empty seed=7  # comment\n3 Space down\n0 Hor -1\n");
+    ASSERT_EQ(s.sections.size(), 1u);
+    EXPECT_EQ(s.lines.size(), 1u);
+    EXPECT_EQ(s.sections[0].scene, "Empty");
+    EXPECT_EQ(s.sections[0].seed, 7u);
+    EXPECT_EQ(s.sections[0].line, 2);
+    EXPECT_EQ(s.sections[0].lines[0].control, "Hor") << "sorted by frame within the section";
+}
+
+// Runs frames; `loads` maps a run frame to the scene a behaviour asks for in it.
+struct Played {
+    fixture::World w;
+    app::InputScript script;
+    std::unique_ptr<app::ScriptPlayer> player;
+    std::vector<float> hor;  // the axis each frame saw
+    std::optional<std::string> stopped;
+    int64_t stoppedAfter = -1;
+
+    Played(const std::string& text, const std::string& first) : script(parse(text)) {
+        w->loadSceneNow(first);
+        player = std::make_unique<app::ScriptPlayer>(script, *w);
+    }
+    void play(int frames, std::map<int64_t, std::string> loads) {
+        for (int64_t f = 0; f < frames && !stopped; ++f) {
+            player->beforeFrame();
+            if (loads.count(f)) w->loadScene(loads[f]);
+            w->frame();
+            hor.push_back(w->input().axis("Hor"));
+            if ((stopped = player->afterFrame())) stoppedAfter = f;
+        }
+    }
+};
+
+TEST(ScriptSections, FramesCountFromTheFirstFrameOfTheSectionsScene) {
+    Played r("0 Hor 0.5\nscene Empty\n2 Hor 1\nscene Crowd\n0 Hor -1\n", "Crowd");
+    r.play(12, {{3, "Empty"}, {7, "Crowd"}});
+    ASSERT_FALSE(r.stopped) << *r.stopped;
+    // Crowd 0..3 at 0.5; Empty from frame 4: at rest, then 1 from its frame 2;
+    // Crowd again from frame 8: -1 at once.
+    std::vector<float> want{0.5, 0.5, 0.5, 0.5, 0, 0, 1, 1, -1, -1, -1, -1};
+    EXPECT_EQ(r.hor, want);
+}
+
+TEST(ScriptSections, ASectionStartsWithEveryControlAtRest) {
+    Played r("0 Space down\n0 Hor 1\nscene Empty\n", "Crowd");
+    r.play(4, {{1, "Empty"}});
+    EXPECT_FALSE(r.w->input().getKey("Space"));
+    EXPECT_EQ(r.hor.back(), 0);
+}
+
+TEST(ScriptSections, ASectionReseedsTheRandomNumbers) {
+    Played r("scene Empty seed=42\n", "Crowd");
+    r.play(3, {{0, "Empty"}});
+    engine::Random fresh(42);
+    EXPECT_EQ(r.w->random().next(), fresh.next());
+}
+
+TEST(ScriptSections, ALoadTheScriptDidNotExpectStopsTheRun) {
+    struct Case {
+        const char* text;
+        std::map<int64_t, std::string> loads;
+        int64_t stopsAfter;  // -1: plays on
+        const char* says;
+    } cases[] = {
+        {"scene Crowd\nscene Empty\n", {{2, "Frame"}}, 2, "scene \"Frame\" loaded after frame 2 (frame 2 of section \"Crowd\" (line 1)), but the next section is \"Empty\" (line 2)"},
+        // A reload of the same scene while its section has input left.
+        {"scene Crowd\n9 Hor 1\n", {{4, "Crowd"}}, 4, "before its input was played"},
+        // Lines before the first section play on across loads.
+        {"0 Hor 1\n9 Hor 0\n", {{4, "Empty"}}, -1, ""},
+        {"0 Hor 1\n9 Hor 0\nscene Frame\n", {{2, "Empty"}, {4, "Crowd"}}, -1, ""},
+        // Played out: later loads are free.
+        {"scene Crowd\n1 Hor 1\n", {{4, "Empty"}, {6, "Crowd"}}, -1, ""},
+        {"0 Hor 1\n", {{2, "Empty"}}, -1, ""},
+    };
+    for (auto& c : cases) {
+        Played r(c.text, "Crowd");
+        r.play(10, c.loads);
+        EXPECT_EQ(r.stoppedAfter, c.stopsAfter) << c.text;
+        if (c.stopsAfter >= 0 && r.stopped) EXPECT_NE(r.stopped->find(c.says), std::string::npos) << *r.stopped;
+    }
+}
+
+TEST(ScriptSections, SectionsThatNeverBeganAreTold) {
+    Played r("scene Crowd\nscene Empty\n", "Crowd");
+    r.play(3, {});
+    ASSERT_TRUE(r.player->unplayed());
+    EXPECT_NE(r.player->unplayed()->find("section \"Empty\" (line 2) began"), std::string::npos);
+}
+
+}  // namespace
