@@ -1,0 +1,51 @@
+// Input scripts in sections, run by the game's own binary on the real scenes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "../engine/TempDir.h"
+
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+Result runScript(const std::string& text, const std::string& dir) {
+    std::string script = dir + "/s.input";
+    std::ofstream(script) << text;
+    std::string cmd = "SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --frames 2000 --data-dir " + dir + " --input " + script + " 2>&1";
+    Result r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(SectionsRun, TheRunStopsWhenTheSceneDoesNotMatchItsSection) {
+    TempDir dir;
+    Result r = runScript("# three-isles input 1 seed=1\nscene Splash\nscene Levels\n10 Hor 1\n", dir.path());
+    EXPECT_EQ(r.status, 4) << r.out;
+    EXPECT_NE(r.out.find("s.input: scene \"Menu\" loaded after frame 150"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("the next section is \"Levels\" (line 3)"), std::string::npos) << r.out;
+}
+
+TEST(SectionsRun, AMatchingScriptPlaysThroughToItsLastSection) {
+    TempDir dir;
+    // Escape held in the menu quits the game.
+    Result r = runScript("scene Splash\nscene Menu\n5 Escape down\n", dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("warning"), std::string::npos) << r.out;
+    r = runScript("scene Splash\nscene Menu\nscene Levels\n", dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("the run ended before section \"Levels\" (line 3) began"), std::string::npos) << r.out;
+}
+
+}  // namespace
