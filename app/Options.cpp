@@ -19,6 +19,7 @@ Options:
   --data-dir DIR        folder of the save file (default: the per-user data folder,
                         or $THREE_ISLES_DATA_DIR)
   --trace FILE          write one JSON line of game state per frame
+  --log FILE            write the game's debug lines to FILE ("-": standard output)
   --screenshot F:FILE   write frame F as a PNG (may be repeated)
   --windowed            play in a window rather than full screen
   --fullscreen          force full screen
@@ -54,6 +55,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = static_cast<uint64_t>(number(a, value(i)));
         else if (a == "--data-dir") o.dataDir = value(i);
         else if (a == "--trace") o.trace = value(i);
+        else if (a == "--log") o.log = value(i);
         else if (a == "--screenshot") {
             const std::string& v = value(i);
             auto colon = v.find(':');

@@ -20,6 +20,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::optional<std::string> trace;
+    std::optional<std::string> log;  // where the game's debug lines go; "-" = standard output
     std::vector<Screenshot> screenshots;
     bool windowed = false;
     bool fullscreen = false;

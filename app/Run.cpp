@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/AssetDir.h"
 #include "engine/Registry.h"
 #include "engine/Storage.h"
 #include "game/Game.h"
@@ -45,8 +46,7 @@ int openSession(Session& s) {
     s.registry = std::make_unique<engine::Registry>();
     game::registerBehaviours(*s.registry);
     engine::Engine::Options eo;
-    eo.assetDir = TI_ASSET_DIR;
-    if (const char* dir = std::getenv("THREE_ISLES_ASSET_DIR")) eo.assetDir = dir;
+    eo.assetDir = findAssetDir();
     try {
         eo.dataDir = engine::Storage::resolveDataDir(o.dataDir);
     } catch (const std::exception& e) {
@@ -57,6 +57,10 @@ int openSession(Session& s) {
     eo.headless = o.headless;
     s.engine = std::make_unique<engine::Engine>(*s.registry, eo);
     if (o.mute) s.engine->setMasterVolume(0);
+    if (o.log && !s.engine->log().openSink(*o.log)) {
+        std::cerr << "three-isles: error: cannot write the log " << *o.log << '\n';
+        return kUsage;
+    }
     if (o.trace) {
         s.trace = std::make_unique<std::ofstream>(*o.trace);
         if (!*s.trace) {

@@ -1,21 +1,43 @@
 #include "engine/Log.h"
 
-#include <cstdio>
-
 namespace engine {
 
 Log::Log() = default;
 
+Log::~Log() {
+    if (sink_) std::fflush(sink_);
+    if (ownSink_) std::fclose(sink_);
+}
+
+bool Log::openSink(const std::string& where) {
+    if (ownSink_) std::fclose(sink_);
+    sink_ = nullptr;
+    ownSink_ = false;
+    if (where == "-") {
+        sink_ = stdout;
+        return true;
+    }
+    sink_ = std::fopen(where.c_str(), "w");
+    ownSink_ = sink_ != nullptr;
+    return sink_ != nullptr;
+}
+
+void Log::keep(std::deque<std::string>& d, const std::string& s) {
+    if (d.size() >= kKept) d.pop_front();
+    d.push_back(s);
+}
+
 void Log::line(const std::string& text) {
-    lines.push_back(text);
-    if (echo) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
+    keep(lines, text);
+    ++lineCount;
+    if (sink_) {
+        std::fwrite(text.data(), 1, text.size(), sink_);
+        std::fputc('\n', sink_);
     }
 }
 
 void Log::warning(const std::string& text) {
-    warnings.push_back(text);
+    keep(warnings, text);
     if (echo) std::fprintf(stderr, "three-isles: warning: %s\n", text.c_str());
 }
 
@@ -24,7 +46,7 @@ void Log::warnOnce(const std::string& text) {
 }
 
 void Log::error(const std::string& text) {
-    warnings.push_back(text);
+    keep(warnings, text);
     if (echo) std::fprintf(stderr, "three-isles: error: %s\n", text.c_str());
 }
 

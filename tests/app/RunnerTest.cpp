@@ -60,7 +60,7 @@ TEST(Runner, HelpListsEveryOption) {
     Result r = run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* opt : {"--headless", "--scene", "--frames", "--input", "--seed", "--data-dir", "--trace", "--screenshot",
-                            "--windowed", "--fullscreen", "--record", "--mute", "--version"})
+                            "--windowed", "--fullscreen", "--record", "--mute", "--log", "--version"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

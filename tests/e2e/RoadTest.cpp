@@ -33,7 +33,7 @@ struct Played {
 
 Played play(const std::string& script, const std::string& data, int frames) {
     std::string traceFile = data + "/trace.jsonl";
-    std::string cmd = "SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --data-dir " + data + " --frames " + std::to_string(frames) +
+    std::string cmd = "SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --log - --data-dir " + data + " --frames " + std::to_string(frames) +
                       " --input " TI_SOURCE_DIR "/tests/e2e/" + script + " --trace " + traceFile + " 2>&1";
     Played r;
     FILE* p = popen(cmd.c_str(), "r");

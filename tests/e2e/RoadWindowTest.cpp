@@ -32,7 +32,7 @@ TEST(RoadWindow, PlaysUnderXvfbWithScreenshots) {
         args += " --screenshot " + v.substr(0, v.find(':')) + ":'" + dir.file(v.substr(v.find(':') + 1) + ".png") + "'";
     }
     // Mesa's EGL leaks a little at exit for any window; leak checks are for the in-process tests.
-    std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x600x24' '" TI_BINARY "'" +
+    std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x600x24' '" TI_BINARY "' --log -" +
                       args + " >'" + dir.file("out.txt") + "' 2>&1";
     int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc)) << slurp(dir.file("out.txt"));

@@ -82,7 +82,7 @@ public:
     }
     void setLabel(const std::string& text) { engine_->find("Coins")->hud->text->text = text; }
 
-    const std::vector<std::string>& warnings() const { return engine_->log().warnings; }
+    const std::deque<std::string>& warnings() const { return engine_->log().warnings; }
 
 private:
     engine::Registry registry_;
