@@ -95,7 +95,10 @@ static std::shared_ptr<Object> instantiate(Engine& e, const ObjectDef& d, Object
     o->localScale = d.scale;
     if (parent) o->setParent(parent);
     if (d.sprite) o->sprite = std::make_unique<Sprite>(*d.sprite);
-    if (d.text) o->text = std::make_unique<TextMesh>(*d.text);
+    if (d.text) {
+        o->text = std::make_unique<TextMesh>(*d.text);
+        o->text->sortingLayerId = e.sortingLayerId(d.text->sortingLayer);
+    }
     if (d.camera) o->camera = std::make_unique<Camera>(*d.camera);
     if (d.audio) o->audio = std::make_unique<AudioSource>(*d.audio);
     if (d.body) o->body = std::make_unique<Body>(*d.body);
@@ -568,6 +571,15 @@ Object* Engine::mainCamera() const {
         if (!first) first = o.get();
     }
     return first;
+}
+
+int Engine::sortingLayerId(const std::string& name) const {
+    auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
+    return it == sortingLayers_.end() ? -1 : int(it - sortingLayers_.begin());
+}
+
+std::string Engine::sortingLayerName(int id) const {
+    return id >= 0 && id < int(sortingLayers_.size()) ? sortingLayers_[size_t(id)] : std::string();
 }
 
 Projection Engine::projection() const {

@@ -125,11 +125,17 @@ public:
 
     // Rendering model.
     Object* mainCamera() const;
+    // The main camera's projection between the world and the screen, at the
+    // screen size in pixels (setScreenSize; 800 x 400 headless).
     Projection projection() const;
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
     const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
+    // A sorting layer's id is its place in the project's list, back to front;
+    // -1 and "" for none.
+    int sortingLayerId(const std::string& name) const;
+    std::string sortingLayerName(int id) const;
 
     // Display and lifecycle.
     void requestDisplay(int width, int height, bool fullscreen);

@@ -40,6 +40,7 @@ struct TextMesh {
     float tabSize = 4;
     float lineSpacing = 1;
     float offsetZ = 0;
+    // Drawn in the layer named; an empty or unknown name falls back to the id.
     std::string sortingLayer = "Default";
     int sortingLayerId = 0;
     int order = 0;

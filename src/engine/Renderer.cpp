@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Animator.h"
@@ -20,6 +21,7 @@ struct Item {
     size_t seq;
     Object* obj;
     enum Kind { Tiles, Sprite, Text } kind;
+    int under = 0;  // 1: drawn right before the item of the same seq (a text's outline copies)
 };
 
 bool offScreen(const SDL_FRect& r, float margin = 0) {
@@ -93,10 +95,11 @@ void Renderer::draw(Engine& e) {
     p.screenHeight = kScreenHeight;
 
     const auto& layers = e.sortingLayers();
-    auto layerIndex = [&](const std::string& name) {
+    auto layerIndex = [&](const std::string& name, int id = -1) {
         auto it = std::find(layers.begin(), layers.end(), name);
         if (it != layers.end()) return int(it - layers.begin());
-        log_.warnOnce("unknown sorting layer \"" + name + "\"; drawn in Default");
+        if (id >= 0 && id < int(layers.size())) return id;
+        if (!name.empty()) log_.warnOnce("unknown sorting layer \"" + name + "\"; drawn in Default");
         auto d = std::find(layers.begin(), layers.end(), "Default");
         return d != layers.end() ? int(d - layers.begin()) : 0;
     };
@@ -104,18 +107,27 @@ void Renderer::draw(Engine& e) {
     std::vector<Item> items;
     std::vector<std::pair<size_t, Object*>> hud;
     const auto& objs = e.objects();
+    std::unordered_map<const Object*, size_t> seqOf;
+    for (size_t i = 0; i < objs.size(); ++i) seqOf[objs[i].get()] = i;
     for (size_t i = 0; i < objs.size(); ++i) {
         Object* o = objs[i].get();
         if (o->destroyed || !o->activeInHierarchy()) continue;
         if (o->tiles) items.push_back({layerIndex(o->tiles->sortingLayer), o->tiles->order, i, o, Item::Tiles});
         if (o->sprite) items.push_back({layerIndex(o->sprite->sortingLayer), o->sprite->order, i, o, Item::Sprite});
-        if (o->text) items.push_back({layerIndex(o->text->sortingLayer), o->text->order, i, o, Item::Text});
+        if (o->text) {
+            Item it{layerIndex(o->text->sortingLayer, o->text->sortingLayerId), o->text->order, i, o, Item::Text};
+            // A text on a text (an outline's copy) goes right under its parent's
+            // text, so the parent shows on top in the same layer and order.
+            if (Object* p = o->parent(); p && p->text) it.seq = seqOf[p], it.under = 1;
+            items.push_back(it);
+        }
         if (o->hud && (controlsShown_ || !o->control)) hud.emplace_back(i, o);
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.seq != b.seq) return a.seq < b.seq;
+        if (a.under != b.under) return a.under > b.under;
         return a.kind < b.kind;
     });
     // A camera of size 0 (or a broken one) shows no world, only the HUD.

@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the engine shows: the main camera's background, then tile layers,
 // sprites and world texts ordered by sorting layer, order within the layer and
-// creation, then the HUD in screen space (elements by their order) with the
+// creation (a text that is the child of a text is drawn right under its
+// parent's: an outline's copies under the outlined text), then the HUD in screen space (elements by their order) with the
 // on-screen controls. Only objects active in the hierarchy are drawn. The
 // target is an SDL renderer (a window's, or a software one on a surface) at the
 // 800 x 400 logical size, letterboxed on other shapes; presenting is the caller's.

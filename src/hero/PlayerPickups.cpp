@@ -105,9 +105,9 @@ void Player::takeStar(engine::Object& o) {
     engine().destroy(&o);
 }
 
-// The coin pop-up goes by itself once it has risen.
+// The coin pop-up goes by itself once it has faded.
 void Player::takeCoin(engine::Object& o) {
-    spawnEffect(CoinUpObject, o.position(), 0.6);
+    engine().spawn(CoinUpObject, o.position(), engine::Vec3{});
     CoinsCount = CoinsCount + 1;
     engine().destroy(&o);
 }

@@ -2,6 +2,7 @@
 #include "game/Subsystems.h"
 #include "menus/Pause.h"
 #include "menus/Sound.h"
+#include "menus/TextOutLine.h"
 #include "menus/admobcontroler.h"
 #include "menus/menu.h"
 #include "menus/start.h"
@@ -14,6 +15,7 @@ void register_menus(engine::Registry& r) {
     r.add<Pause>();
     r.add<Sound>();
     r.add<admobcontroler>();
+    r.add<TextOutLine>();
 }
 
 }  // namespace game

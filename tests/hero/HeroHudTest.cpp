@@ -63,8 +63,10 @@ TEST(HeroHud, CountsFollowThePickups) {
     EXPECT_NEAR(xs.at(0), at.x, 1e-4) << "each coin pops up where it was";
     EXPECT_NEAR(xs.at(1), at.x + 0.2f, 1e-4);
     EXPECT_EQ(w.heard.take(), std::vector<std::string>(2, "sounds/coin.wav"));
-    w.seconds(1);
-    EXPECT_EQ(w.count("CoinUp"), 0) << "and the pop-up goes by itself";
+    w.seconds(3.9);
+    EXPECT_EQ(w.count("CoinUp"), 2) << "the pop-up lives 4 s";
+    w.seconds(0.2);
+    EXPECT_EQ(w.count("CoinUp"), 0) << "and then goes by itself";
 }
 
 // The level HUD carries the pause menu: Escape opens it over a stopped game,

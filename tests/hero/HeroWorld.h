@@ -70,7 +70,7 @@ inline const std::string& assetFolder() {
         for (const char* t : {"Hero", "LevelHud", "Camera", "Music", "Bullet", "Smoke", "CoinUp", "SndJump", "SndCoin",
                               "SndHurt", "SndDeath", "SndLose", "SndShot"})
             fs::copy_file(game + "/templates/" + t + ".json", d + "/templates/" + t + ".json", fs::copy_options::overwrite_existing);
-        for (const char* a : {"hero.json", "smoke.json", "coinup.json"})
+        for (const char* a : {"hero.json", "smoke.json"})
             fs::copy_file(game + "/animations/" + a, d + "/animations/" + a, fs::copy_options::overwrite_existing);
         return d;
     }();

@@ -1,0 +1,33 @@
+#pragma once
+// A one-pixel outline of another colour around a world text: eight copies of
+// the text as children, each a few screen pixels away in one of eight
+// directions, refreshed after every frame from the text's content and style.
+// Its object must have no children other than the eight copies.
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Render.h"
+
+class TextOutLine : public engine::Behaviour {
+    TI_BEHAVIOUR(TextOutLine)
+public:
+    float pixelSize = 1;                   // distance of each copy, screen pixels
+    engine::Color outlineColor{0, 0, 0, 1};  // its alpha follows the text's
+    bool resolutionDependant = false;      // doubles the distance on large screens
+    int doubleResolution = 1024;           // screen width or height (px) above which it doubles
+
+    void describe(engine::Fields& f) override;
+    void onStart() override;
+    void lateUpdate() override;
+
+    // Screen pixels per unit of distance for copy i, clockwise from straight up
+    // (y up); (0, 0, 0) for a negative i.
+    static engine::Vec3 GetOffset(int i);
+
+private:
+    // A world text carries its renderer's settings (material, shadows, sorting
+    // layer) itself, so both name the same component.
+    engine::Ref<engine::TextMesh> textMesh;
+    engine::Ref<engine::TextMesh> meshRenderer;
+};
