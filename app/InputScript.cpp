@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -24,8 +25,11 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
             while (h >> word) {
                 if (word.rfind("scene=", 0) == 0) s.scene = word.substr(6);
                 else if (word.rfind("seed=", 0) == 0) {
+                    // Digits only, as --seed takes: stoull would wrap "-1" round.
+                    std::string digits = word.substr(5);
                     try {
-                        s.seed = std::stoull(word.substr(5));
+                        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) throw 0;
+                        s.seed = std::stoull(digits);
                     } catch (...) {
                         bad("bad seed");
                     }
@@ -69,7 +73,7 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
             try {
                 size_t used;
                 float v = std::stof(value, &used);
-                if (used != value.size() || v < -1 || v > 1) throw 0;
+                if (used != value.size() || !(v >= -1 && v <= 1)) throw 0;  // also refuses nan
             } catch (...) {
                 bad("Hor takes a number from -1 to 1");
             }
@@ -89,6 +93,8 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
 }
 
 InputScript InputScript::load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw std::runtime_error(path + ": is a folder, not an input script");
     std::ifstream in(path);
     if (!in) throw std::runtime_error(path + ": cannot open the input script");
     return parse(in, path);

@@ -26,19 +26,40 @@ public:
 
     bool exists(const std::string& path) const;
 
-    // The whole file, or nothing with a message in *error (if given).
-    std::optional<std::vector<uint8_t>> readAll(const std::string& path, std::string* error) const;
+    // A save record is under 1 KB; nothing past this is ever read.
+    static constexpr std::size_t kReadLimit = 16 * 1024;
 
-    // Writes path + ".tmp" and renames it over `path`, so a reader sees the
-    // old file or the new one, never a cut-short one. `durable` also flushes
-    // the file before the rename and the folder after it, which survives a
-    // power cut but costs a disk flush. On failure the temp file is removed,
-    // an existing file at `path` is left as it was, and *error names the file
-    // and the system's reason.
+    // The file's first `limit` bytes, or nothing with a message in *error (if
+    // given). Only a regular file is read (through symlinks): a FIFO, device
+    // or folder is refused without waiting on it.
+    std::optional<std::vector<uint8_t>> readAll(const std::string& path, std::string* error,
+                                                std::size_t limit = kReadLimit) const;
+
+    // Writes a temp file beside the file and renames it over it, so a reader
+    // sees the old file or the new one, never a cut-short one. A symlink at
+    // `path` is followed and its target replaced, so the link stays. The temp
+    // is path + ".tmp", or a fresh unique name when something else sits there.
+    // `durable` also flushes the file before the rename and the folder after
+    // it, which survives a power cut but costs a disk flush. On failure the
+    // temp file is removed, an existing file at `path` is left as it was, and
+    // *error names the file and the system's reason.
     bool replaceFile(const std::string& path, std::span<const uint8_t> bytes, bool durable,
                      std::string* error) const;
 
     bool renameFile(const std::string& from, const std::string& to, std::string* error) const;
+
+    // Renames `path` to path + suffix, or path + suffix + ".2", ".3", ... when
+    // that is taken, never over an existing file. Gives the name used.
+    std::optional<std::string> moveAside(const std::string& path, const std::string& suffix,
+                                         std::string* error) const;
+
+    // What one stat tells of a file, to see whether someone else changed it.
+    struct Identity {
+        uint64_t device = 0, inode = 0, size = 0;
+        int64_t modified = 0, changed = 0;  // nanoseconds
+        bool operator==(const Identity&) const = default;
+    };
+    std::optional<Identity> identity(const std::string& path) const;
 
 private:
     std::string dataDir_;

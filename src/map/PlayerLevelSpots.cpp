@@ -87,7 +87,10 @@ void PlayerLevel::enterRules() {
     engine().loadScene(std::string(grid::place(*island, Levelnum).scene));
 }
 
-// The price is taken only when covered; the lock and counter follow next frame.
+// The price is taken only when covered. The counter is set with it, so that
+// the price and the open level reach the save file in the same frame's save
+// (a run ended between two saves never keeps one without the other); the
+// lock follows next frame.
 void PlayerLevel::buyRules() {
     auto island = currentIsland(engine());
     if (!island) return;
@@ -97,6 +100,7 @@ void PlayerLevel::buyRules() {
         if (buyFired(in, p.buyOn) && Levelnum == n && ControlGame::Coins >= p.price) {
             flag(*island, n) = true;
             ControlGame::Coins -= p.price;
+            counter(*island, n) = 1;
         }
     }
 }

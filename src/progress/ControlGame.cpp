@@ -66,7 +66,9 @@ void ControlGame::LoadGame() {
         return;
     }
     std::string why;
+    bool opened = false;
     if (auto bytes = storage.readAll(path, &why)) {
+        opened = true;
         SaveReadResult read = readSaveRecord(*bytes);
         if (read) {
             for (std::size_t i = 0; i < kStoreCounters.size(); ++i)
@@ -77,23 +79,29 @@ void ControlGame::LoadGame() {
     }
     // Unreadable: the counters stay as they are, and the file is moved aside
     // so that the player's old progress is not overwritten by the next save.
+    const std::string what = path + (opened ? " is not a readable save record (" : " cannot be read (") + why + ")";
     keepPending_ = true;
-    const std::string kept = path + ".unreadable";
     std::string keepError;
     if (keepUnreadable(&keepError)) {
-        engine().log().warning(path + " is not a readable save record (" + why + "); kept it as " + kept +
-                               " and saving the current progress");
+        engine().log().warning(what + "; kept it as " + keptAs_ + " and saving the current progress");
     } else {
         saveFailing_ = true;  // this warning stands for the saves that wait for the keep
-        engine().log().warning(path + " is not a readable save record (" + why + ") and cannot be kept as " +
-                               kept + " (" + keepError + "); not saving until it can be");
+        engine().log().warning(what + " and cannot be kept aside (" + keepError + "); not saving until it can be");
     }
 }
 
 bool ControlGame::keepUnreadable(std::string* error) {
     if (!keepPending_) return true;
+    engine::Storage& storage = engine().storage();
     const std::string& path = savePath();
-    if (!engine().storage().renameFile(path, path + ".unreadable", error)) return false;
+    // Gone meanwhile (removed by hand): nothing left to keep, so saving goes on.
+    if (!storage.exists(path)) {
+        keepPending_ = false;
+        return true;
+    }
+    auto kept = storage.moveAside(path, ".unreadable", error);
+    if (!kept) return false;
+    keptAs_ = *kept;
     keepPending_ = false;
     return true;
 }

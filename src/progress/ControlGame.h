@@ -48,4 +48,5 @@ private:
     bool flushNext_ = false;
     std::vector<uint8_t> lastFlushed_;
     std::string savePath_;
+    std::string keptAs_;  // where the unreadable file went
 };

@@ -156,9 +156,7 @@ bool readLibrary(Reader& r, std::string_view& name) {
     r.enter(SaveRecordPart::Library);
     int32_t ignored = 0;
     if (!(r.expectByte(kRecordLibrary, "record type") && r.int32(ignored, "library id"))) return false;
-    std::size_t at = r.pos();
-    if (!r.string(name, "library name")) return false;
-    return !name.empty() || r.fail(at, "library name is empty");
+    return r.string(name, "library name");  // any name, even an empty one: it is not interpreted
 }
 
 bool readClass(Reader& r) {
@@ -186,9 +184,7 @@ bool readValues(Reader& r, PLayerData& data) {
 
 bool readEnd(Reader& r) {
     r.enter(SaveRecordPart::End);
-    if (!r.expectByte(kRecordEnd, "record type")) return false;
-    return r.remaining() == 0 ||
-           r.fail(r.pos(), "the file goes on for " + std::to_string(r.remaining()) + " bytes after the end record");
+    return r.expectByte(kRecordEnd, "record type");  // what follows the end record is not part of the stream
 }
 
 }  // namespace

@@ -84,10 +84,9 @@ struct SaveReadResult {
     explicit operator bool() const { return data.has_value(); }
 };
 
-// Accepts exactly the layout above, with any non-empty library name, and
+// Accepts exactly the layout above, with any library name (empty too), and
 // length prefixes of up to five bytes by the 7-bit rule (a longer form of the
 // same length is accepted too). The header's four integers, the object id and
-// both library ids are not interpreted. Everything else is refused, including
-// bytes after the end record: a save is always one whole record, so extra
-// bytes mean the file is not what this game wrote.
+// both library ids are not interpreted, nor anything after the end record:
+// the stream ends there. Everything else is refused.
 SaveReadResult readSaveRecord(std::span<const uint8_t> bytes);

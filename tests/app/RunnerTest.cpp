@@ -48,6 +48,7 @@ TEST(Runner, ExitStatusTellsUsageAndLoadErrors) {
         {"--headless --frames x", 2, "--frames"},
         {"--headless --scene NoSuchScene --frames 5" + data, 3, "NoSuchScene"},
         {"--headless --scene Crowd --input /no/such/script" + data, 2, "/no/such/script"},
+        {"--headless --scene Crowd --input " + dir.path() + data, 2, "is a folder"},
     };
     for (auto& c : cases) {
         Result r = run(c.args);
@@ -71,6 +72,28 @@ TEST(Runner, BadScriptLineIsNamed) {
     Result r = run("--headless --scene Crowd --frames 20 --data-dir " + dir.path() + " --input " + script);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("bad.txt:3"), std::string::npos) << r.out;
+}
+
+// Values that a plain range check or an unsigned read would let through.
+TEST(Runner, ScriptValuesOutsideTheirRangeAreRefused) {
+    TempDir dir;
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"10 Hor nan\n", "bad.txt:1"},
+        {"10 Hor -nan\n", "bad.txt:1"},
+        {"10 Hor inf\n", "bad.txt:1"},
+        {"# three-isles input 1 seed=-1\n", "bad seed"},
+        {"# three-isles input 1 seed=+5\n", "bad seed"},
+    };
+    for (auto& c : cases) {
+        std::string script = dir.file("bad.txt");
+        std::ofstream(script) << c.text;
+        Result r = run("--headless --scene Crowd --frames 5 --data-dir " + dir.path() + " --input " + script);
+        EXPECT_EQ(r.status, 2) << c.text << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.text << r.out;
+    }
 }
 
 TEST(Runner, SameSeedAndScriptGiveTheSameTrace) {

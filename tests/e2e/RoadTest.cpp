@@ -91,8 +91,7 @@ TEST(Road, BuyingLevelTwoWithFiftySavedCoins) {
     ASSERT_EQ(r.trace.size(), 68u);
     EXPECT_EQ(r.at(64)["coins"], 50);
     EXPECT_EQ(r.at(65)["coins"], 0) << "bought in the frame the button went down";
-    EXPECT_EQ(r.at(65)["levels"], "");
-    EXPECT_EQ(r.at(66)["levels"], "level2=1") << "the next frame opens the counter";
+    EXPECT_EQ(r.at(65)["levels"], "level2=1") << "the counter opens with the price taken, so both are saved together";
     json s = saveFile(save);
     EXPECT_EQ(s["Coins"], 0) << s.dump();
     EXPECT_EQ(s["level2"], 1) << s.dump();

@@ -73,20 +73,40 @@ TEST_F(StorageTest, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(storage.readAll(file, nullptr), oldBytes);
 }
 
-// Unlike permissions, these failures stop root too.
-TEST_F(StorageTest, TempNameTakenByAFolderKeepsTheOldFile) {
-    putOld();
-    fs::create_directory(file + ".tmp");
-    expectRefused(file + ".tmp", "Is a directory");
-    EXPECT_EQ(storage.readAll(file, nullptr), oldBytes);
-    EXPECT_TRUE(fs::is_directory(file + ".tmp"));  // not ours to remove
-}
-
+// Unlike permissions, this failure stops root too.
 TEST_F(StorageTest, FailedRenameRemovesTheTemp) {
     fs::create_directories(file + "/inside");
     expectRefused(file, "Is a directory");
     EXPECT_FALSE(storage.exists(file + ".tmp"));
     EXPECT_TRUE(fs::is_directory(file + "/inside"));
+}
+
+TEST_F(StorageTest, ReadAllReadsOnlyARegularFileAndOnlyItsStart) {
+    std::string error;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    EXPECT_EQ(storage.readAll(dir.file("fifo"), &error), std::nullopt);  // returns at once: no writer is waited for
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_EQ(storage.readAll("/dev/zero", &error), std::nullopt);
+    EXPECT_EQ(storage.readAll(dir.path(), &error), std::nullopt);
+
+    Bytes big(engine::Storage::kReadLimit * 3, 7);
+    ASSERT_TRUE(storage.replaceFile(file, big, false, &error)) << error;
+    auto read = storage.readAll(file, &error);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), engine::Storage::kReadLimit);
+}
+
+TEST_F(StorageTest, MoveAsideNeverReplacesAnEarlierCopy) {
+    std::string error;
+    for (int n = 1; n <= 3; ++n) {
+        putOld();
+        auto kept = storage.moveAside(file, ".unreadable", &error);
+        ASSERT_TRUE(kept) << error;
+        EXPECT_EQ(*kept, file + ".unreadable" + (n == 1 ? "" : "." + std::to_string(n)));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 3);
+    EXPECT_FALSE(storage.moveAside(file, ".unreadable", &error));  // nothing there to move
+    EXPECT_NE(error.find(file), std::string::npos) << error;
 }
 
 TEST_F(StorageTest, ReadAllReportsWhatIsMissing) {

@@ -69,7 +69,7 @@ TEST(MapSpots, FiftyCoinsBuyLevelTwoOfIslandTwoStepByStep) {
     EXPECT_EQ(ControlGame::Coins, 0);
     EXPECT_FALSE(m.shown("Enter")) << "the controls follow at the next physics step";
     EXPECT_TRUE(m.lock(2, 2).activeSelf()) << "the lock goes in the next frame";
-    EXPECT_EQ(ControlGame::level2B, 0);
+    EXPECT_EQ(ControlGame::level2B, 1) << "the counter goes with the price, so that both are saved together";
 
     m.frame();
     EXPECT_TRUE(m.shown("Enter"));

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <functional>
 #include <filesystem>
 #include <map>
 
@@ -101,22 +105,34 @@ TEST_F(Store, FileMembersGoToTheCountersOfTheSameNameButLevelOneIsNeverRead) {
     EXPECT_EQ(onDisk(file), expected);
 }
 
-TEST_F(Store, UnreadableFileIsKeptAsideWithOneWarningAndChangesNoCounter) {
+// Each case makes what sits at the save path; `read` says whether the store
+// could read any bytes of it (else the warning says it cannot be read).
+TEST_F(Store, UnreadableFileIsKeptAsideBesideEarlierCopiesWithOneWarningAndChangesNoCounter) {
     Bytes valid = writeSaveRecord(distinctRecord());
     Bytes cut(valid.begin(), valid.end() - 1);
-    Bytes longer = valid;
-    longer.push_back(0);
+    using Make = std::function<void(const std::string&)>;
+    auto bytes = [](Bytes b) -> Make { return [b](const std::string& p) { put(p, b); }; };
     const struct {
         const char* name;
-        Bytes bytes;
-    } cases[] = {{"empty", {}}, {"cut short", cut}, {"a byte past the end", longer}, {"not a save", {'h', 'i', '\n'}}};
+        Make make;
+        const char* says;
+    } cases[] = {
+        {"empty", bytes({}), "is not a readable save record"},
+        {"cut short", bytes(cut), "is not a readable save record"},
+        {"not a save", bytes({'h', 'i', '\n'}), "is not a readable save record"},
+        // Neither may block the run or be read without end.
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "not a regular file"},
+        {"a symlink to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, "not a regular file"},
+    };
 
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        const std::string path = dir.file("PlayerData.dat"), kept = path + ".unreadable";
-        put(kept, {'o', 'l', 'd'});
-        put(path, c.bytes);
+        const std::string path = dir.file("PlayerData.dat"), earlier = path + ".unreadable";
+        put(earlier, {'o', 'l', 'd'});  // kept by an earlier run
+        c.make(path);
+        const auto type = fs::symlink_status(path).type();
         resetCounters();
         ControlGame::Coins = 42;
         ControlGame::level4B = 1;
@@ -129,14 +145,106 @@ TEST_F(Store, UnreadableFileIsKeptAsideWithOneWarningAndChangesNoCounter) {
         w.frames(1);
 
         EXPECT_EQ(countersNow(), before);
-        EXPECT_EQ(contents(kept), c.bytes);
+        EXPECT_EQ(contents(earlier), (Bytes{'o', 'l', 'd'}));
+        const std::string kept = earlier + ".2";
+        EXPECT_EQ(fs::symlink_status(kept).type(), type);
+        if (type == fs::file_type::regular) {
+            c.make(dir.file("again"));
+            EXPECT_EQ(contents(kept), contents(dir.file("again")));
+        }
         EXPECT_EQ(contents(path), writeSaveRecord(before));
         EXPECT_EQ(w.label(), "42");
         w.frames(10);
         ASSERT_EQ(w.warnings().size(), 1u);
         EXPECT_NE(w.warnings()[0].find(path + " "), std::string::npos) << w.warnings()[0];
         EXPECT_NE(w.warnings()[0].find(kept), std::string::npos) << w.warnings()[0];
+        EXPECT_NE(w.warnings()[0].find(c.says), std::string::npos) << w.warnings()[0];
     }
+}
+
+TEST_F(Store, FileWithoutReadPermissionIsSaidSoAndKept) {
+    put(file, writeSaveRecord(distinctRecord()));
+    ::chmod(file.c_str(), 0);
+    if (::access(file.c_str(), R_OK) == 0) GTEST_SKIP() << "this user reads files without permission";
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+    ASSERT_EQ(w.warnings().size(), 1u);
+    EXPECT_NE(w.warnings()[0].find("cannot be read"), std::string::npos) << w.warnings()[0];
+    EXPECT_NE(w.warnings()[0].find("Permission denied"), std::string::npos) << w.warnings()[0];
+    ::chmod((file + ".unreadable").c_str(), 0644);
+    EXPECT_EQ(onDisk(file + ".unreadable"), distinctRecord());
+}
+
+TEST_F(Store, KeepThatFailsIsTriedAgainAndSavingGoesOnOnceItWorks) {
+    put(file, {'b', 'a', 'd'});
+    ControlGame::Coins = 9;
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    ::chmod(data.path().c_str(), 0555);
+    if (::access(data.path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
+    w.frames(3);
+    EXPECT_EQ(contents(file), (Bytes{'b', 'a', 'd'})) << "not saved over while it cannot be kept";
+    ::chmod(data.path().c_str(), 0755);
+    w.frames(1);
+    EXPECT_EQ(contents(file + ".unreadable"), (Bytes{'b', 'a', 'd'}));
+    EXPECT_EQ(onDisk(file)->Coins, 9);
+}
+
+TEST_F(Store, UnreadableFileRemovedMeanwhileLetsSavingGoOn) {
+    put(file, {'b', 'a', 'd'});
+    fs::create_directories(file + ".unreadable/full");
+    for (int n = 2; n < 10000; ++n) put(file + ".unreadable." + std::to_string(n), {});  // every other name taken
+    ControlGame::Coins = 9;
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(2);
+    EXPECT_EQ(contents(file), (Bytes{'b', 'a', 'd'}));
+    ASSERT_EQ(w.warnings().size(), 1u);
+    EXPECT_NE(w.warnings()[0].find("cannot be kept aside"), std::string::npos) << w.warnings()[0];
+    fs::remove(file);
+    w.frames(1);
+    EXPECT_EQ(onDisk(file)->Coins, 9);
+}
+
+// A save path that is a symlink keeps being one: the target gets the saves.
+TEST_F(Store, SymlinkedSaveIsReadAndWrittenThroughToItsTarget) {
+    fs::create_directory(data.file("real"));
+    const std::string target = data.file("real/progress.dat");
+    PLayerData inFile;
+    inFile.Coins = 10;
+    put(target, writeSaveRecord(inFile));
+    fs::create_symlink("real/progress.dat", file);
+
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+    EXPECT_EQ(ControlGame::Coins, 10);
+    ControlGame::Coins = 11;
+    w.frames(1);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(onDisk(target)->Coins, 11);
+    EXPECT_TRUE(w.warnings().empty());
+}
+
+TEST_F(Store, FolderAtTheTempNameDoesNotStopTheSaves) {
+    fs::create_directories(file + ".tmp/inside");
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+    ControlGame::Coins = 5;
+    w.frames(1);
+    EXPECT_EQ(onDisk(file)->Coins, 5);
+    EXPECT_TRUE(fs::is_directory(file + ".tmp/inside")) << "not ours to remove";
+    EXPECT_TRUE(w.warnings().empty());
+    std::size_t files = 0;
+    for (auto& e : fs::directory_iterator(data.path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temp file left behind";
 }
 
 TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {

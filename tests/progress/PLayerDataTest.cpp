@@ -141,6 +141,8 @@ TEST(SaveRecordCodec, ReadsWhatItDoesNotInterpret) {
         {"another object id", setByte(24 + L, 3)},
         {"another library id in the class record", setByte(348 + L, 9)},
         {"class name length in two bytes", splice(28 + L, 1, {0x8A, 0x00})},
+        {"empty library name", splice(22, 1 + L, {0x00})},
+        {"bytes after the end record", splice(477 + L, 0, {0x0B, 0x00, 'x'})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +165,6 @@ TEST(SaveRecordCodec, RefusesEveryOtherShapeAndSaysWhere) {
     const Case cases[] = {
         {"header record type", setByte(0, 1), P::Header, 0},
         {"library record type", setByte(17, 11), P::Library, 17},
-        {"empty library name", splice(22, 1 + L, {0x00}), P::Library, 22},
         {"library name longer than the file", splice(22, 1, {0xFF, 0x7F}), P::Library, 22},
         {"largest length, longer than the file", splice(22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}), P::Library, 22},
         {"length prefix of six bytes", splice(22, 1, {0x8A, 0x80, 0x80, 0x80, 0x80, 0x00}), P::Library, 22},
@@ -180,7 +181,6 @@ TEST(SaveRecordCodec, RefusesEveryOtherShapeAndSaysWhere) {
         {"member of another type", setByte(286 + L + 5, 1), P::Class, 291 + L},
         {"Int64 member", setByte(317 + L + 30, 9), P::Class, 347 + L},
         {"end record type", setByte(476 + L, 0), P::End, 476 + L},
-        {"byte after the end record", splice(477 + L, 0, {0x0B}), P::End, 477 + L},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,8 +214,8 @@ TEST(SaveRecordCodec, EveryCutShortCopyIsUnreadable) {
 
 TEST(SaveRecordCodec, DescribesTheRefusal) {
     Bytes file = writeSaveRecord(PLayerData{});
-    file.push_back(0);
-    EXPECT_EQ(describe(readSaveRecord(file).error), "end record, byte 487: the file goes on for 1 bytes after the end record");
+    file.back() = 0;
+    EXPECT_EQ(describe(readSaveRecord(file).error), "end record, byte 486: record type is 0, expected 11");
 }
 
 TEST(PLayerDataMembers, IndexAndNameReachTheSameField) {
