@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
 
@@ -64,6 +65,7 @@ void Animator::enter(LayerState& l, const std::string& to, Object& owner) {
     applyTracks(l, owner, true);
     l.state = to;
     l.time = 0;
+    if (def_->clips.at(to).playsAudio && owner.audio) owner.audio->play();
 }
 
 void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls) {

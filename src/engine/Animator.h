@@ -37,6 +37,7 @@ struct AnimatorDef {
         bool loop = true;
         std::vector<Event> events;
         std::vector<Track> tracks;
+        bool playsAudio = false;  // entering the clip starts the object's sound source
         Color tint;  // multiplies the sprite while this clip plays (by the layer's weight)
         float duration() const;
     };

@@ -225,6 +225,8 @@ static void joinGroup(Engine& e, Physics& physics, const std::vector<Built>& bui
         if (b.obj->audio && b.obj->audio->playOnLoad) b.obj->audio->play();
         for (auto& beh : b.obj->behaviours) beh->onLoad();
     }
+    for (auto& b : built)
+        if (b.def->lifetime > 0) e.destroy(b.obj, b.def->lifetime);
 }
 
 void Engine::activate(Object& o) {

@@ -406,7 +406,7 @@ struct Loader::Impl {
 
     ObjectDef parseObject(const json& j, const std::string& file) {
         Where w = where(file, j);
-        onlyKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "sprite", "text", "camera", "audio", "body",
+        onlyKeys(j, {"name", "tag", "layer", "active", "lifetime", "position", "rotation", "scale", "sprite", "text", "camera", "audio", "body",
                      "colliders", "animator", "hud", "control", "behaviours", "children"},
                  w, "");
         ObjectDef d;
@@ -415,6 +415,7 @@ struct Loader::Impl {
         d.tag = get<std::string>(j, "tag", w, "");
         if (j.contains("layer")) d.layer = layerOf(get<std::string>(j, "layer", w, ""), w, "layer");
         d.active = get<bool>(j, "active", w, true);
+        d.lifetime = get<double>(j, "lifetime", w, 0.0);
         d.position = vec3(j.value("position", json()), w, "position", {});
         d.rotation = vec3(j.value("rotation", json()), w, "rotation", {});
         d.scale = vec3(j.value("scale", json()), w, "scale", {1, 1, 1});
@@ -860,6 +861,7 @@ std::shared_ptr<const AnimatorDef> Loader::parseAnimator(const std::string& name
         c.frames = cj.value("frames", std::vector<std::string>{});
         c.fps = cj.value("fps", 10.0f);
         c.loop = cj.value("loop", true);
+        c.playsAudio = cj.value("playAudio", false);
         for (auto& e : cj.value("events", json::array())) c.events.push_back({e.at("time").get<float>(), e.at("call").get<std::string>()});
         for (auto& t : cj.value("tracks", json::array()))
             c.tracks.push_back({t.at("child").get<std::string>(), t.at("from").get<float>(), t.at("to").get<float>()});

@@ -56,6 +56,7 @@ struct ObjectDef {
     int layer = 0;
     int id = 0;
     bool active = true;
+    double lifetime = 0;  // > 0: the object goes this many seconds after it joins (effects, sounds)
     Vec3 position, rotation, scale{1, 1, 1};
     std::optional<Sprite> sprite;
     std::optional<TextMesh> text;
