@@ -20,18 +20,34 @@ def grid_prices():
 
 
 class Map:
-    def __init__(self, width, height, properties=None):
+    def __init__(self, width, height, properties=None, tilesets=None):
         self.width, self.height = width, height  # in tiles = world units
+        self.tilesets = tilesets or []  # e.g. [{"firstgid": 1, "source": "tiles.tsj"}]
         self.layers = []
         self.next_id = 1
         self.properties = properties or []
 
     def image_layer(self, name, image, width, height, offset_y_units=0.0, parallax=1.0, repeat=False):
+        # Tiled 1.8 drops an image layer's own "repeatx" on save but keeps custom
+        # properties, so the repeat is a property (the loader still reads both).
+        props = [prop("width", float(width)), prop("height", float(height))]
+        if repeat:
+            props.append(prop("repeatx", True))
         self.layers.append({
             "type": "imagelayer", "id": len(self.layers) + 1, "name": name,
             "image": "../sprites/" + image, "offsetx": 0, "offsety": offset_y_units * PPU,
-            "parallaxx": parallax, "repeatx": repeat, "opacity": 1, "visible": True, "x": 0, "y": 0,
-            "properties": [prop("width", width), prop("height", height)]})
+            "parallaxx": parallax, "opacity": 1, "visible": True, "x": 0, "y": 0,
+            "properties": props})
+
+    def tile_layer(self, name, gids, props=None):
+        """A tile layer of width x height gids, row 0 at the top (Tiled's order)."""
+        layer = {"type": "tilelayer", "id": len(self.layers) + 1, "name": name,
+                 "width": self.width, "height": self.height, "x": 0, "y": 0,
+                 "opacity": 1, "visible": True, "data": gids}
+        if props:
+            layer["properties"] = props
+        self.layers.append(layer)
+        return layer
 
     def object_layer(self, name):
         layer = {"type": "objectgroup", "id": len(self.layers) + 1, "name": name, "draworder": "topdown",
@@ -60,16 +76,16 @@ class Map:
         x, y, w, h = rect
         return self._add(layer, template, name, x, y, w, h, props, visible)
 
-    def write(self, scene_name):
+    def write(self, scene_name, folder=None):
         doc = {
             "type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
             "renderorder": "right-down", "width": self.width, "height": self.height,
             "tilewidth": PPU, "tileheight": PPU, "infinite": False,
             "nextlayerid": len(self.layers) + 1, "nextobjectid": self.next_id,
-            "tilesets": [], "layers": self.layers}
+            "tilesets": self.tilesets, "layers": self.layers}
         if self.properties:
             doc["properties"] = self.properties
-        path = SCENES / (scene_name + ".tmj")
+        path = pathlib.Path(folder or SCENES) / (scene_name + ".tmj")
         path.write_text(json.dumps(doc, indent=1) + "\n")
         return path
 

@@ -683,7 +683,9 @@ struct Loader::Impl {
                 s.size = {wv.get<float>(), hv.get<float>()};
                 s.pivot = {0, 1};
                 s.parallax = layer.value("parallaxx", 1.0f);
-                s.tiled = layer.value("repeatx", false);
+                // Tiled 1.8 keeps the custom property on save and drops its own field.
+                if (auto r = prop(layer, "repeatx"); r.is_boolean()) s.tiled = r.get<bool>();
+                else s.tiled = layer.value("repeatx", false);
                 s.color.a = layer.value("opacity", 1.0f);
                 s.sortingLayer = prop(layer, "sortingLayer").is_string() ? prop(layer, "sortingLayer").get<std::string>() : "Background";
                 s.order = prop(layer, "order").is_number_integer() ? prop(layer, "order").get<int>() : 0;

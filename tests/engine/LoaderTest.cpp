@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "engine/Render.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ TEST(EngineLoader, FailedRequestedLoadKeepsTheSceneAndSaysWhy) {
     w->frame();
     EXPECT_EQ(w->sceneName(), "Frame");
     EXPECT_NE(w->loadFailed().find("NoSuchScene"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Tiled 1.8 keeps an image layer's custom properties on save and drops its
+// own repeatx field; both are read, the property first.
+TEST(EngineLoader, ImageLayerRepeatsByPropertyOrByTheOldField) {
+    fixture::World w;
+    ASSERT_TRUE(w->loadSceneNow("ImageRepeat"));
+    struct Case {
+        const char* layer;
+        bool repeats;
+    };
+    for (Case c : {Case{"Property", true}, {"OldField", true}, {"PropertyWins", false}, {"Neither", false}, {"TiledSaved", true}}) {
+        engine::Object* o = w->find(c.layer);
+        ASSERT_TRUE(o && o->sprite) << c.layer;
+        EXPECT_EQ(o->sprite->tiled, c.repeats) << c.layer;
+    }
 }
 
 }  // namespace

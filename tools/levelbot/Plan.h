@@ -1,0 +1,51 @@
+#pragma once
+// A plan: how the finishing-script bot plays a level. One step a line,
+// "CONDITIONS: ACTIONS"; steps fire in order, one a frame, each once its
+// conditions hold. See docs/levels.md.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace levelbot {
+
+struct Condition {
+    enum Kind { Start, Frame, After, X, Y, Diamonds } kind = Start;
+    bool atLeast = true;  // >= (else <=) for X, Y, Diamonds
+    double value = 0;
+};
+
+struct Action {
+    std::string control;  // "Hor", a key or button name, "click"
+    std::string value;    // a number for Hor, "down"/"up", a button name for click
+    int holdFrames = 0;   // > 0: released after this many frames
+};
+
+struct Step {
+    int line = 0;
+    std::string text;
+    std::vector<Condition> when;
+    std::vector<Action> actions;
+};
+
+// What a step's conditions look at.
+struct State {
+    int frame = 0, lastFired = 0, diamonds = 0;
+    double x = 0, y = 0;
+};
+
+struct Plan {
+    std::string scene;
+    uint64_t seed = 1;
+    int frames = 6000;     // the most frames to play
+    int expectDeaths = 0;  // deaths the finishing script is allowed
+    std::vector<Step> steps;
+
+    // Throws std::runtime_error naming the file and line.
+    static Plan parse(std::istream& in, const std::string& name);
+    static Plan load(const std::string& path);
+};
+
+bool holds(const Step& step, const State& s);
+
+}  // namespace levelbot

@@ -1,0 +1,146 @@
+// Plays a level headless from a plan (tools/levelbot/Plan.h) and writes the
+// frame-keyed input script that replays the same run, with a report of it.
+//
+//   levelbot PLAN [-o SCRIPT]
+//
+// Exit status 0 when the level was finished ("Menu" reached) with no more
+// deaths than the plan allows, 1 when not, 2 on a bad plan or command line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "Plan.h"
+#include "app/InputScript.h"
+#include "app/LevelWatch.h"
+#include "engine/Registry.h"
+#include "game/Game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Recorded {
+    std::ostringstream lines;
+    void add(int frame, const std::string& control, const std::string& value, app::InputScript& now) {
+        lines << frame << ' ' << control << ' ' << value << '\n';
+        now.lines.push_back({frame, control, value});
+    }
+};
+
+int usage() {
+    std::cerr << "usage: levelbot PLAN [-o SCRIPT]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string planPath, outPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "-o" && i + 1 < argc) outPath = argv[++i];
+        else if (planPath.empty() && a[0] != '-') planPath = a;
+        else return usage();
+    }
+    if (planPath.empty()) return usage();
+    levelbot::Plan plan;
+    try {
+        plan = levelbot::Plan::load(planPath);
+    } catch (const std::exception& e) {
+        std::cerr << "levelbot: " << e.what() << '\n';
+        return 2;
+    }
+
+    char tmpl[] = "/tmp/levelbot-XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        std::cerr << "levelbot: cannot make a data folder\n";
+        return 2;
+    }
+    const std::string dataDir = tmpl;
+    int rc = 1;
+    {
+        engine::Registry reg;
+        game::registerBehaviours(reg);
+        engine::Engine e(reg, {TI_ASSET_DIR, dataDir, plan.seed, true});
+        e.log().echo = false;
+        game::boot(e);
+        std::string err;
+        if (!e.loadSceneNow(plan.scene, &err)) {
+            std::cerr << "levelbot: " << err << '\n';
+            fs::remove_all(dataDir);
+            return 2;
+        }
+        app::LevelWatch watch(e);
+        Recorded rec;
+        std::multimap<int, std::string> releases;  // frame -> control
+        levelbot::State st;
+        size_t next = 0;
+        std::ostringstream fired;
+        int f = 0;
+        for (; f < plan.frames && !watch.run().finished(); ++f) {
+            app::InputScript now;
+            st.frame = f;
+            st.x = watch.run().heroX;
+            st.y = watch.run().heroY;
+            st.diamonds = watch.run().diamonds;
+            for (auto it = releases.begin(); it != releases.end() && it->first <= f;) {
+                rec.add(f, it->second, "up", now);
+                it = releases.erase(it);
+            }
+            if (next < plan.steps.size() && levelbot::holds(plan.steps[next], st)) {
+                const levelbot::Step& s = plan.steps[next++];
+                rec.lines << "# " << s.text << '\n';
+                for (const levelbot::Action& a : s.actions) {
+                    rec.add(f, a.control, a.value, now);
+                    if (a.holdFrames > 0) releases.emplace(f + a.holdFrames, a.control);
+                }
+                char buf[160];
+                std::snprintf(buf, sizeof buf, "  line %3d  frame %5d  hero (%7.2f, %5.2f)  %s\n", s.line, f, st.x, st.y, s.text.c_str());
+                fired << buf;
+                st.lastFired = f;
+            }
+            now.apply(f, e.input());
+            e.frame();
+            watch.afterFrame(f);
+        }
+        const app::LevelRun& r = watch.run();
+        bool ok = r.finished() && static_cast<int>(r.deaths.size()) <= plan.expectDeaths;
+        rc = ok ? 0 : 1;
+
+        std::cout << plan.scene << ": " << (r.finished() ? "finished" : "NOT finished") << " after " << r.frames << " frames ("
+                  << r.frames / 50.0 << " s)\n"
+                  << "  steps fired: " << next << " of " << plan.steps.size() << '\n'
+                  << fired.str() << "  diamonds: " << r.diamonds << "\n  gate opened: "
+                  << (r.gateOpened >= 0 ? "frame " + std::to_string(r.gateOpened) + " with " + std::to_string(r.diamondsAtGate) + " diamonds"
+                                        : std::string("no"))
+                  << "\n  \"CEnd\" reached: " << (r.levelEnd >= 0 ? "frame " + std::to_string(r.levelEnd) : std::string("no"))
+                  << "\n  coins: " << r.coinsTaken << " taken of " << r.coinsInLevel << " in the level, " << r.coinsAdded << " added to the save\n"
+                  << "  \"Menu\": " << (r.menu >= 0 ? "frame " + std::to_string(r.menu) : std::string("no")) << '\n'
+                  << "  deaths: " << r.deaths.size() << " (allowed " << plan.expectDeaths << ")\n";
+        for (auto& d : r.deaths) std::printf("    frame %d at (%.2f, %.2f)\n", d.frame, d.x, d.y);
+        if (!r.finished()) std::printf("  hero last at (%.2f, %.2f)\n", r.heroX, r.heroY);
+
+        if (!outPath.empty()) {
+            std::ofstream out(outPath);
+            out << "# three-isles input 1 scene=" << plan.scene << " seed=" << plan.seed << '\n'
+                << "# Written by levelbot from " << fs::path(planPath).filename().string()
+                << "; re-record after a change of the level with\n#   levelbot " << planPath << " -o " << outPath << '\n'
+                << "# frames " << r.frames << " levelEnd " << r.levelEnd << " menu " << r.menu << " coins " << r.coinsTaken << '\n';
+            if (plan.expectDeaths > 0) out << "# expect deaths=" << plan.expectDeaths << '\n';
+            out << rec.lines.str();
+            if (!out) {
+                std::cerr << "levelbot: cannot write " << outPath << '\n';
+                rc = 2;
+            } else {
+                std::cout << "  wrote " << outPath << '\n';
+            }
+        }
+    }
+    fs::remove_all(dataDir);
+    return rc;
+}
