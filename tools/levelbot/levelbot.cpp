@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "Plan.h"
+#include "app/AssetDir.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
 #include "engine/Registry.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     {
         engine::Registry reg;
         game::registerBehaviours(reg);
-        engine::Engine e(reg, {TI_ASSET_DIR, dataDir, plan.seed, true});
+        engine::Engine e(reg, {app::findAssetDir(), dataDir, plan.seed, true});
         e.log().echo = false;
         game::boot(e);
         std::string err;
