@@ -8,6 +8,7 @@ const char* usageText() {
     return R"(usage: three-isles [OPTIONS]
        three-isles save show FILE
        three-isles save write FILE NAME=VALUE ...
+       three-isles check [--strict] [ASSET_DIR]
 
 Options:
   --headless            run without a window (no display or audio needed)

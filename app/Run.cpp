@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/AssetDir.h"
+#include "app/Check.h"
 #include "engine/Registry.h"
 #include "engine/Storage.h"
 #include "game/Game.h"
@@ -99,6 +100,7 @@ int runHeadless(Session& s) {
 int runMain(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save") return runSaveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "check") return runCheck({args.begin() + 1, args.end()}, std::cout, std::cerr);
     Session s;
     try {
         s.options = parseOptions(args);
