@@ -340,6 +340,39 @@ Buffer fx_gate() {
     return b;
 }
 
+// A wooden box bursting: a dry crack, then the pieces clattering down.
+Buffer fx_box_break() {
+    Buffer b = make(0.42);
+    mix(b, {.wave = Wave::Noise, .f0 = 5000, .f1 = 1800, .dur = 0.07, .vol = 0.8, .attack = 0.001, .decay = 0.05, .sustain = 0.3, .release = 0.04, .seed = 41});
+    mix(b, {.wave = Wave::Square, .f0 = 210, .f1 = 90, .dur = 0.09, .vol = 0.45, .attack = 0.001, .decay = 0.06, .sustain = 0.3, .release = 0.04, .duty = 0.3});
+    const double at[] = {0.12, 0.19, 0.25, 0.33};
+    for (int i = 0; i < 4; ++i)
+        mix(b, {.wave = Wave::Noise, .f0 = 2600.0 - 300.0 * i, .f1 = 1400, .start = at[i], .dur = 0.025, .vol = 0.35 - 0.05 * i, .attack = 0.001,
+                .decay = 0.02, .sustain = 0.2, .release = 0.03, .seed = 43u + static_cast<std::uint32_t>(i)});
+    lowpass(b, 7000);
+    return b;
+}
+
+// A head against a solid block: a short low thud.
+Buffer fx_block_bump() {
+    Buffer b = make(0.16);
+    mix(b, {.wave = Wave::Triangle, .f0 = 180, .f1 = 70, .dur = 0.08, .vol = 0.9, .attack = 0.001, .decay = 0.06, .sustain = 0.4, .release = 0.05});
+    mix(b, {.wave = Wave::Noise, .f0 = 1800, .f1 = 600, .dur = 0.03, .vol = 0.3, .attack = 0.001, .decay = 0.02, .sustain = 0.2, .release = 0.02, .seed = 47});
+    return b;
+}
+
+// A coin paid out of a block: brighter than a coin picked up, three notes up.
+Buffer fx_coin_paid() {
+    Buffer b = make(0.4);
+    const char* notes[] = {"B5", "E6", "B6"};
+    for (int i = 0; i < 3; ++i) {
+        double f = note_freq(notes[i]);
+        mix(b, {.wave = Wave::Square, .f0 = f, .f1 = f, .start = 0.045 * i, .dur = 0.04, .vol = 0.45, .sustain = 0.8, .release = i == 2 ? 0.24 : 0.02,
+                .duty = 0.25});
+    }
+    return b;
+}
+
 // --- music ---------------------------------------------------------------
 
 // A track is written as space separated steps: a note name starts a note,
@@ -481,9 +514,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
 
-    const std::array<std::pair<const char*, std::function<Buffer()>>, 12> effects{{
+    const std::array<std::pair<const char*, std::function<Buffer()>>, 15> effects{{
         {"jump", fx_jump}, {"coin", fx_coin}, {"hurt", fx_hurt}, {"death", fx_death}, {"lose", fx_lose}, {"shot", fx_shot},
         {"diamond", fx_diamond}, {"pickup", fx_pickup}, {"spring", fx_spring}, {"click", fx_click}, {"buy", fx_buy}, {"gate", fx_gate},
+        {"box_break", fx_box_break}, {"block_bump", fx_block_bump}, {"coin_paid", fx_coin_paid},
     }};
     const std::array<std::pair<const char*, std::function<Buffer()>>, 3> music{{
         {"music_level", music_level}, {"music_map", music_map}, {"music_menu", music_menu},

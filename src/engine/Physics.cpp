@@ -94,9 +94,19 @@ void Collider::setEnabled(bool on) {
 
 Bounds Collider::bounds() const {
     if (!fixtures.empty()) {
-        b2AABB box = fixtures.front()->GetAABB(0);
-        for (b2Fixture* f : fixtures)
-            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(f->GetAABB(i));
+        // From the shapes where the body is now: the fixtures' own boxes are
+        // swept over the last step.
+        b2AABB box;
+        bool first = true;
+        for (b2Fixture* f : fixtures) {
+            const b2Transform& at = f->GetBody()->GetTransform();
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2AABB part;
+                f->GetShape()->ComputeAABB(&part, at, i);
+                if (first) box = part, first = false;
+                else box.Combine(part);
+            }
+        }
         return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
     }
     Vec3 s = owner->lossyScale();

@@ -2,7 +2,7 @@
 // An engine on the hero fixture: a flat strip of ground ending in a ledge at
 // x = 60, the hero standing at x = 10, the level end at x = 40 (see
 // tests/fixtures/hero/make_scenes.py). The game's own hero, HUD, camera,
-// music, bullet, effect and sound templates and its animators are copied in,
+// music, bullet, effect, sound and block templates and their animators are copied in,
 // so the tests run the very level data the levels use; hazards and pickups
 // are plain tagged triggers that the tests spawn where they need them.
 #include <gtest/gtest.h>
@@ -68,9 +68,9 @@ inline const std::string& assetFolder() {
         fs::copy(TI_FIXTURE_DIR "/hero", d, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const std::string game = TI_SOURCE_DIR "/assets";
         for (const char* t : {"Hero", "LevelHud", "Camera", "Music", "Bullet", "Smoke", "CoinUp", "SndJump", "SndCoin",
-                              "SndHurt", "SndDeath", "SndLose", "SndShot"})
+                              "SndHurt", "SndDeath", "SndLose", "SndShot", "Box", "BoxPieces", "CoinBlock", "CoinBlock10", "BlockCoinUp"})
             fs::copy_file(game + "/templates/" + t + ".json", d + "/templates/" + t + ".json", fs::copy_options::overwrite_existing);
-        for (const char* a : {"hero.json", "smoke.json"})
+        for (const char* a : {"hero.json", "smoke.json", "boxpieces.json", "coinblock.json", "coinblock10.json"})
             fs::copy_file(game + "/animations/" + a, d + "/animations/" + a, fs::copy_options::overwrite_existing);
         return d;
     }();

@@ -12,7 +12,9 @@ add(['pickups/coin_%d'%i for i in range(1,5)]+['pickups/'+n for n in ['diamond',
 add(['pickups/bullet'],32,16); add(['pickups/shot_flash'],48,48)
 add(['furniture/'+n for n in ['gate_closed','gate_open_1','gate_open_2','gate_open']],128,192)
 add(['furniture/'+n for n in ['spring_rest','spring_bounce_1','spring_bounce_2']],64,64)
-add(['furniture/holder','furniture/holder_hold'],192,32); add(['furniture/tree'],128,256); add(['furniture/level_end'],64,128)
+add(['furniture/holder','furniture/holder_hold'],192,32); add(['furniture/box'],64,64)
+add(['furniture/box_bits_%d'%i for i in (1,2,3)],128,128)
+add(['furniture/'+n for n in ['coin_block','coin_block_bump','coin_block10','coin_block10_bump','block_empty']],64,80); add(['furniture/tree'],128,256); add(['furniture/level_end'],64,128)
 add(['tiles/'+n for n in ['grass_left','grass_mid','grass_right','dirt_left','dirt_mid','dirt_right','grass_single','stone','brick','plank',
     'water_top','water','bush','flower','rock_small','sign_arrow','fence']],64,64)
 add(['backgrounds/sky','backgrounds/menu','backgrounds/splash'],800,400)
