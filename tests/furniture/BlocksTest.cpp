@@ -290,9 +290,11 @@ TEST_F(Blocks, ARollingRockBreaksABox) {
     engine::Object* rock = w.spawn("Boulder", {18, 1.5f, 0});
     w.frame();
     rock->body->setVelocity({6, 0});
-    w.seconds(1);
+    for (int f = 0; f < 50 && alive(box); ++f) w.frame();
     EXPECT_FALSE(alive(box));
     EXPECT_EQ(w.count("BoxPieces"), 1);
+    w.seconds(0.6);
+    EXPECT_EQ(w.count("BoxPieces"), 0) << "the pieces go once they have flown";
     EXPECT_EQ(Player::CoinsCount, 0);
 }
 
