@@ -455,6 +455,59 @@ std::string bass_line(const std::vector<std::string>& roots, const std::string& 
     return out;
 }
 
+// The boss takes a bullet: a short metallic clang over a thud.
+Buffer fx_boss_hurt() {
+    Buffer b = make(0.3);
+    mix(b, {.wave = Wave::Square, .f0 = 660, .f1 = 520, .dur = 0.08, .vol = 0.45, .decay = 0.06, .sustain = 0.3, .release = 0.12, .duty = 0.125});
+    mix(b, {.wave = Wave::Triangle, .f0 = 180, .f1 = 60, .dur = 0.16, .vol = 0.7, .decay = 0.1, .sustain = 0.3, .release = 0.06});
+    mix(b, {.wave = Wave::Noise, .f0 = 5000, .f1 = 1200, .dur = 0.08, .vol = 0.35, .decay = 0.06, .sustain = 0.2, .release = 0.04, .seed = 41});
+    return b;
+}
+
+// The boss goes down: a falling groan, then a long rumble.
+Buffer fx_boss_death() {
+    Buffer b = make(2.0);
+    mix(b, {.wave = Wave::Saw, .f0 = 220, .f1 = 40, .dur = 1.1, .vol = 0.5, .attack = 0.02, .decay = 0.3, .sustain = 0.7, .release = 0.2,
+            .vib_rate = 7, .vib_depth = 0.05});
+    Buffer rumble = make(2.0);
+    mix(rumble, {.wave = Wave::Noise, .f0 = 800, .f1 = 300, .start = 0.4, .dur = 1.3, .vol = 0.9, .attack = 0.05, .decay = 0.4, .sustain = 0.6,
+                 .release = 0.3, .seed = 43});
+    lowpass(rumble, 350);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] += 1.8f * rumble[i];
+    lowpass(b, 4000);
+    return b;
+}
+
+// The win: a rising fanfare ending on a held major chord.
+Buffer fx_win() {
+    Buffer b = make(2.0);
+    const char* notes[] = {"C5", "E5", "G5", "C6", "G5", "C6"};
+    const double at[] = {0, 0.12, 0.24, 0.36, 0.6, 0.72};
+    for (int i = 0; i < 6; ++i) {
+        double f = note_freq(notes[i]);
+        mix(b, {.wave = Wave::Square, .f0 = f, .f1 = f, .start = at[i], .dur = 0.1, .vol = 0.35, .sustain = 0.8, .release = 0.04, .duty = 0.25});
+    }
+    for (const char* n : {"C5", "E5", "G5", "C6"}) {
+        double f = note_freq(n);
+        mix(b, {.wave = Wave::Triangle, .f0 = f, .f1 = f, .start = 0.86, .dur = 0.8, .vol = 0.3, .decay = 0.2, .sustain = 0.7, .release = 0.3,
+                .vib_rate = 5.5, .vib_depth = 0.006});
+    }
+    render_drums(b, "k . . . k . k . s", 0.12, 0.5, 1);
+    return b;
+}
+
+// A rock lands: a dull thump with grit.
+Buffer fx_rock() {
+    Buffer b = make(0.4);
+    mix(b, {.wave = Wave::Sine, .f0 = 120, .f1 = 40, .dur = 0.2, .vol = 0.9, .attack = 0.002, .decay = 0.15, .sustain = 0.3, .release = 0.08});
+    Buffer grit = make(0.4);
+    mix(grit, {.wave = Wave::Noise, .f0 = 2500, .f1 = 800, .dur = 0.18, .vol = 0.8, .decay = 0.12, .sustain = 0.2, .release = 0.08, .seed = 47});
+    lowpass(grit, 1200);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] += grit[i];
+    return b;
+}
+
+
 Buffer music_level() {
     // 160 bpm, eighth-note steps, 8 bars = 12 s
     const double step = 60.0 / 160.0 / 2.0;
@@ -503,6 +556,61 @@ Buffer music_menu() {
     return b;
 }
 
+Buffer music_desert() {
+    // Island 2: 116 bpm, a snake-charmer scale over a hand-drum groove; 8 bars = 16.6 s
+    const double step = 60.0 / 116.0 / 2.0;
+    Buffer b = make(step * 64);
+    render_track(b, {"E5 - F5 E5 G#5 - A5 -  B5 - A5 G#5 F5 - E5 -  E5 - F5 - G#5 A5 B5 C6  B5 - - - A5 - G#5 - "
+                     "A5 - B5 A5 C6 - B5 -  A5 - G#5 F5 E5 - F5 -  G#5 - F5 - E5 - D5 -  E5 - - - - - . . ",
+                     Wave::Square, 0.26, 0.125, 1.0, 0.008, 0.8},
+                 step);
+    render_track(b, {bass_line({"E", "E", "E", "F", "A", "E", "D", "E"}, "r . r f . r o ."), Wave::Triangle, 0.55, 0.5, 1.0, 0.0, 0.6, 0.8},
+                 step);
+    render_track(b, {". E4 . . . B4 . .  . E4 . . . B4 . .  . A4 . . . C5 . .  . E4 . . . B4 . . "
+                     ". A4 . . . C5 . .  . E4 . . . B4 . .  . D4 . . . A4 . .  . E4 . . . G#4 . . ",
+                     Wave::Triangle, 0.16, 0.5, 1.0, 0.0, 0.4, 0.4},
+                 step);
+    render_drums(b, "k . h k s . h h", step, 0.45, 8);
+    lowpass(b, 7000, true);
+    normalize(b, kMusicPeak);
+    return b;
+}
+
+Buffer music_snow() {
+    // Island 3: 84 bpm, bell arpeggios in A minor over a slow bass; 8 bars = 22.9 s
+    const double step = 60.0 / 84.0 / 2.0;
+    Buffer b = make(step * 64);
+    render_track(b, {"A5 C6 E6 C6 A5 C6 E6 C6  F5 A5 C6 A5 F5 A5 C6 A5  C5 E5 G5 E5 C5 E5 G5 E5  G5 B5 D6 B5 G5 B5 D6 B5 "
+                     "A5 C6 E6 C6 A5 C6 E6 C6  F5 A5 C6 A5 F5 A5 C6 A5  D5 F5 A5 F5 E5 G#5 B5 G#5  A5 C6 E6 - - - - - ",
+                     Wave::Sine, 0.32, 0.5, 1.0, 0.0, 0.5, 0.35},
+                 step);
+    render_track(b, {"E5 - - - - - - -  C5 - - - - - - -  G5 - - - E5 - - -  D5 - - - B4 - - - "
+                     "E5 - - - A5 - - -  C6 - - - A5 - - -  F5 - - - E5 - - -  A5 - - - - - - - ",
+                     Wave::Triangle, 0.3, 0.5, 1.0, 0.006, 0.9, 0.7},
+                 step);
+    render_track(b, {bass_line({"A", "F", "C", "G", "A", "F", "D", "A"}, "r - - - f - - -"), Wave::Triangle, 0.5, 0.5, 1.0, 0.0, 0.9, 0.8},
+                 step);
+    render_drums(b, "k . . . h . . .", step, 0.25, 8);
+    lowpass(b, 5000, true);
+    normalize(b, kMusicPeak);
+    return b;
+}
+
+Buffer music_boss() {
+    // Boss fights: 176 bpm, driving minor riff; 8 bars = 10.9 s
+    const double step = 60.0 / 176.0 / 2.0;
+    Buffer b = make(step * 64);
+    render_track(b, {"A4 A4 C5 A4 D5 A4 Eb5 D5  A4 A4 C5 A4 G5 - E5 -  A4 A4 C5 A4 D5 A4 Eb5 D5  C5 - A4 - G4 - E4 - "
+                     "F4 F4 A4 F4 C5 F4 D5 C5  G4 G4 B4 G4 D5 - B4 -  A4 A4 C5 A4 E5 - D5 C5  B4 - G#4 - E4 - - - ",
+                     Wave::Square, 0.26, 0.25, 1.0, 0.0, 0.7},
+                 step);
+    render_track(b, {bass_line({"A", "A", "A", "A", "F", "G", "A", "E"}, "r r o r r r o r"), Wave::Saw, 0.3, 0.5, 1.0, 0.0, 0.6, 0.7}, step);
+    render_drums(b, "k h s h k k s k", step, 0.55, 8);
+    lowpass(b, 8000, true);
+    normalize(b, kMusicPeak);
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -514,13 +622,15 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
 
-    const std::array<std::pair<const char*, std::function<Buffer()>>, 15> effects{{
+    const std::array<std::pair<const char*, std::function<Buffer()>>, 19> effects{{
         {"jump", fx_jump}, {"coin", fx_coin}, {"hurt", fx_hurt}, {"death", fx_death}, {"lose", fx_lose}, {"shot", fx_shot},
         {"diamond", fx_diamond}, {"pickup", fx_pickup}, {"spring", fx_spring}, {"click", fx_click}, {"buy", fx_buy}, {"gate", fx_gate},
         {"box_break", fx_box_break}, {"block_bump", fx_block_bump}, {"coin_paid", fx_coin_paid},
+        {"boss_hurt", fx_boss_hurt}, {"boss_death", fx_boss_death}, {"win", fx_win}, {"rock", fx_rock},
     }};
-    const std::array<std::pair<const char*, std::function<Buffer()>>, 3> music{{
+    const std::array<std::pair<const char*, std::function<Buffer()>>, 6> music{{
         {"music_level", music_level}, {"music_map", music_map}, {"music_menu", music_menu},
+        {"music_desert", music_desert}, {"music_snow", music_snow}, {"music_boss", music_boss},
     }};
 
     int failed = 0;

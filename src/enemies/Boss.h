@@ -1,8 +1,54 @@
 #pragma once
-// The boss of each island. For now only the class-wide "beaten" flags, which
-// the island menu reads; they are set when a boss is beaten.
+// The boss of an island's boss scene: 5 s attack phases, in which it drops a
+// rock every half second between its two markers and bullets hurt it, and
+// 5 s rest phases. At 0 health it dies; 3 s later the win is recorded and the
+// island menu returns.
+#include "engine/Animator.h"
+#include "engine/Behaviour.h"
+#include "engine/Fields.h"
+#include "engine/Hud.h"
 
-class Boss {
+class Boss : public engine::Behaviour {
+    TI_BEHAVIOUR(Boss)
 public:
+    engine::TemplateRef Rock;
+    engine::ObjectRef pos1;  // its height is the drop height
+    engine::ObjectRef pos2;
+
+    // The bosses the island menu counts as beaten; not saved, but derived
+    // again from the saved counters (FromCounters) whenever those are loaded.
     static bool BossEnd1, BossEnd2, BossEnd3;
+
+    engine::Ref<engine::Animator> BossAnimator;  // "attack", "dead"; layer 1 = hurt look
+    engine::Ref<engine::Animator> Cameras;       // "ch"
+
+private:
+    float Health = 100;
+
+public:
+    engine::Ref<engine::HudImage> HealthBar;
+
+private:
+    bool Attack = false;
+
+public:
+    void describe(engine::Fields& f) override;
+    void onStart() override;
+    void update() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+    engine::Sequence Fire();
+    void Rocking();
+    engine::Sequence Hitting();
+    engine::Sequence win();
+    void Attacking() { Attack = !Attack; }
+
+    // Sets the flags that the saved counters prove: boss 1 beaten once
+    // bossDead1 is 1; boss 2 beaten once bossDead3 is 1 (only a win over boss 2
+    // or 3 writes it). Beating boss 3 cannot be told from the counters, so
+    // BossEnd3 comes only from that win. Flags are only ever set, never cleared.
+    static void FromCounters();
+
+    float health() const { return Health; }
+    bool attacking() const { return Attack; }
 };

@@ -1,3 +1,4 @@
+#include "enemies/Boss.h"
 #include "enemies/FallRock.h"
 #include "enemies/Fire.h"
 #include "enemies/FireBalls.h"
@@ -23,6 +24,7 @@ void register_enemies(engine::Registry& r) {
     r.add<Run>();
     r.add<FallRock>();
     r.add<earth>();
+    r.add<Boss>();
 }
 
 }  // namespace game

@@ -68,8 +68,24 @@ void Animator::enter(LayerState& l, const std::string& to, Object& owner) {
     if (def_->clips.at(to).playsAudio && owner.audio) owner.audio->play();
 }
 
+void Animator::glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const {
+    Vec3 at = owner.position();
+    const Vec2 to{home_.x + clip.offset.x, home_.y + clip.offset.y};
+    const float dx = to.x - at.x, dy = to.y - at.y, dist = std::hypot(dx, dy);
+    const float step = clip.glide > 0 ? clip.glide * dt : dist;
+    if (dist <= step) {
+        at.x = to.x;
+        at.y = to.y;
+    } else {
+        at.x += dx / dist * step;
+        at.y += dy / dist * step;
+    }
+    owner.setPosition(at);
+}
+
 void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls) {
     tint_ = Color{};
+    if (!entered_) home_ = owner.position();
     for (size_t i = 0; i < layers_.size(); ++i) {
         LayerState& l = layers_[i];
         const AnimatorDef::Layer& ld = def_->layers[i];
@@ -105,6 +121,7 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
             size_t f = static_cast<size_t>(l.time * clip->fps);
             owner.sprite->image = clip->frames[clip->loop ? f % n : std::min(f, n - 1)];
         }
+        if (i == 0 && clip->moves) glide(*clip, dt, owner);
         float w = std::clamp(l.weight, 0.0f, 1.0f);
         tint_.r *= 1 + (clip->tint.r - 1) * w;
         tint_.g *= 1 + (clip->tint.g - 1) * w;

@@ -39,6 +39,12 @@ struct AnimatorDef {
         std::vector<Track> tracks;
         bool playsAudio = false;  // entering the clip starts the object's sound source
         Color tint;  // multiplies the sprite while this clip plays (by the layer's weight)
+        // Layer 0 only: while this clip plays the object glides to where it
+        // stood when the animator started plus `offset`, at `glide` units/s
+        // (0: at once). A camera's views, for instance.
+        bool moves = false;
+        Vec2 offset;
+        float glide = 0;
         float duration() const;
     };
     struct Condition {
@@ -96,6 +102,7 @@ private:
     bool holds(const AnimatorDef::Condition& c) const;
     void enter(LayerState& l, const std::string& to, Object& owner);
     void applyTracks(const LayerState& l, Object& owner, bool leaving);
+    void glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const;
 
     std::shared_ptr<const AnimatorDef> def_;
     Log* log_;
@@ -103,6 +110,7 @@ private:
     std::vector<LayerState> layers_;
     Color tint_;
     bool entered_ = false;
+    Vec3 home_;  // where a moving clip's offset counts from
 };
 
 template <> inline Animator* componentOf<Animator>(Object& o) { return o.animator.get(); }

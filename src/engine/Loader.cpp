@@ -868,6 +868,11 @@ std::shared_ptr<const AnimatorDef> Loader::parseAnimator(const std::string& name
         for (auto& t : cj.value("tracks", json::array()))
             c.tracks.push_back({t.at("child").get<std::string>(), t.at("from").get<float>(), t.at("to").get<float>()});
         if (cj.contains("tint")) c.tint = color(cj["tint"], w, "clips." + cn + ".tint");
+        if (cj.contains("offset")) {
+            c.moves = true;
+            c.offset = vec2(cj["offset"], w, "clips." + cn + ".offset");
+            c.glide = cj.value("glide", 0.0f);
+        }
         def->clips[cn] = c;
     }
     for (auto& lj : j.value("layers", json::array())) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "enemies/Boss.h"
 #include "engine/Engine.h"
 #include "progress/LevelGrid.h"
 #include "progress/PLayerData.h"
@@ -58,6 +59,13 @@ const std::string& ControlGame::savePath() {
 
 void ControlGame::LoadGame() {
     loaded_ = true;
+    readCounters();
+    // The menu's flags follow the counters from the start of a run, not only
+    // once a boss scene has run.
+    Boss::FromCounters();
+}
+
+void ControlGame::readCounters() {
     engine::Storage& storage = engine().storage();
     const std::string& path = savePath();
     if (!storage.exists(path)) {

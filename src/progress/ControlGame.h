@@ -36,6 +36,7 @@ class ControlGame : public engine::Behaviour {
     void Flush();
 
 private:
+    void readCounters();
     const std::string& savePath();
     bool keepUnreadable(std::string* error);
     void showCoins();

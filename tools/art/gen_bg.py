@@ -65,6 +65,32 @@ def hills(name, kind):
     s.save('backgrounds/' + name)
 
 
+def bg_sky_desert():
+    """Island 2: a hot late-afternoon sky, low sun, thin warm clouds."""
+    s = Svg(800, 400)
+    s.add(sky(s, 0, 0, 800, 400, [(0, '#ff9466'), (0.45, '#ffbf72'), (0.8, '#ffe2a4'), (1, '#fff2cc')]))
+    s.add(sun(s, 610, 150, 56, '#fff6c0', '#ffb347', '#ffe6a0', 2.0))
+    for cx, cy, sc, op in [(140, 70, 46, 0.85), (400, 44, 34, 0.8), (720, 60, 30, 0.7), (270, 170, 26, 0.6)]:
+        s.add(cloud(cx, cy, sc, '#ffe3c4', '#f5b08a', op=op))
+    for x, y in [(200, 120), (232, 104), (500, 96)]:
+        s.add(path('M%s %s q6 -6 12 0 q6 -6 12 0' % (f(x), f(y)), None, '#8a4a3a', 2.5))
+    s.save('backgrounds/sky_desert')
+
+
+def bg_sky_night():
+    """Island 3: a clear mountain night, stars, a moon and an aurora band."""
+    s = Svg(800, 400)
+    s.add(sky(s, 0, 0, 800, 400, [(0, '#1f1a55'), (0.5, '#4a3c98'), (1, '#a58fe0')]))
+    s.add(night_stars(800, 260, 70))
+    aur = s.lin([(0, '#6affc8', 0), (0.3, '#6affc8', 0.4), (0.7, '#ff8af0', 0.3), (1, '#ff8af0', 0)], 0, 50, 0, 160, user=True)
+    pts = [(x, 100 + 26 * math.sin(x / 130.0) + 10 * math.sin(x / 47.0)) for x in range(-20, 841, 40)]
+    s.add(path(smooth_d(pts) + ' L' + smooth_d([(x, y + 56) for x, y in reversed(pts)])[1:] + ' Z', aur, stroke=None))
+    s.add(circle(640, 80, 36, s.rad([(0, '#ffffff'), (1, '#dcd6ff')], cx=0.4, cy=0.4), '#b1a6e6', 3))
+    s.add(circle(628, 70, 7, '#cfc8f5', stroke=None))
+    s.add(circle(652, 94, 5, '#cfc8f5', stroke=None))
+    s.save('backgrounds/sky_night')
+
+
 # maps -----------------------------------------------------------------------
 PATH_Y = 300
 
@@ -231,6 +257,8 @@ def splash():
 
 def build():
     bg_sky()
+    bg_sky_desert()
+    bg_sky_night()
     hills('hills_island1', 1)
     hills('hills_island2', 2)
     hills('hills_island3', 3)

@@ -2,13 +2,20 @@
 32/16) so neighbours line up; details that would be cut stay inside."""
 import math
 from common import *
+from scenery import cactus, pine
 
-DIRT = '#c4803f'
-DIRT_D = '#9c5a2c'
-DIRT_L = '#dea06a'
-GRASS = '#69cf45'
-GRASS_L = '#a4ee6c'
-GRASS_D = '#3f9c35'
+class Ground:
+    """The colours of one island's ground: the cap on top (grass, sand, snow)
+    and the body under it, and what pokes up from the cap."""
+    def __init__(self, body, body_d, body_l, cap, cap_l, cap_d, stripe, top_deco):
+        self.body, self.body_d, self.body_l = body, body_d, body_l
+        self.cap, self.cap_l, self.cap_d, self.stripe = cap, cap_l, cap_d, stripe
+        self.top_deco = top_deco  # 'tufts', 'ripples' or 'sparkles'
+
+
+MEADOW = Ground('#c4803f', '#9c5a2c', '#dea06a', '#69cf45', '#a4ee6c', '#3f9c35', '#c9ff9a', 'tufts')
+DESERT = Ground('#d98a4a', '#a85f32', '#f0b27a', '#f7cf7a', '#fff0b8', '#d9a24e', '#fff6d0', 'ripples')
+SNOWY = Ground('#7f82c8', '#585aa0', '#a9acdf', '#ffffff', '#ffffff', '#c3c8f0', '#ffffff', 'sparkles')
 EDGE = 5.0      # x of the side outline on left/right pieces
 TOP = 6.0       # y of the grass top line
 
@@ -21,7 +28,7 @@ def drip_y(x):
     return 20 + 6 * abs(math.sin(math.pi * x / 16.0))
 
 
-def pebbles(s, seed, x0, x1, y0, y1):
+def pebbles(s, p, seed, x0, x1, y0, y1):
     """Pebbles and specks kept well inside [x0,x1]x[y0,y1]."""
     pts = [(0.22, 0.25, 3.2), (0.7, 0.18, 2.4), (0.5, 0.55, 3.6), (0.15, 0.8, 2.2), (0.82, 0.72, 3.0), (0.38, 0.9, 1.8)]
     out = []
@@ -30,27 +37,27 @@ def pebbles(s, seed, x0, x1, y0, y1):
         x = x0 + 4 + u * (x1 - x0 - 8)
         y = y0 + 4 + v * (y1 - y0 - 8)
         if i % 2 == 0:
-            out.append(ellipse(x, y, r * 1.3, r, DIRT_L, DIRT_D, 1.6))
+            out.append(ellipse(x, y, r * 1.3, r, p.body_l, p.body_d, 1.6))
         else:
-            out.append(ellipse(x, y, r * 0.9, r * 0.6, DIRT_D, stroke=None))
+            out.append(ellipse(x, y, r * 0.9, r * 0.6, p.body_d, stroke=None))
     return '\n'.join(out)
 
 
-def dirt_block(s, left, right, y0=0):
+def dirt_block(s, p, left, right, y0=0):
     """Dirt from y0 down to the tile bottom, with optional side outlines."""
     x0 = EDGE if left else -2
     x1 = 64 - EDGE if right else 66
-    items = [rect(x0, y0, x1 - x0, 66 - y0, DIRT, stroke=None)]
+    items = [rect(x0, y0, x1 - x0, 66 - y0, p.body, stroke=None)]
     if left:
-        items.append(rect(x0, y0, 6, 66 - y0, shade(DIRT, 0.18), stroke=None))
+        items.append(rect(x0, y0, 6, 66 - y0, shade(p.body, 0.18), stroke=None))
         items.append(line(x0, y0, x0, 66, OUT, SW, 'stroke-linecap="butt"'))
     if right:
-        items.append(rect(x1 - 6, y0, 6, 66 - y0, DIRT_D, stroke=None, extra='opacity="0.6"'))
+        items.append(rect(x1 - 6, y0, 6, 66 - y0, p.body_d, stroke=None, extra='opacity="0.6"'))
         items.append(line(x1, y0, x1, 66, OUT, SW, 'stroke-linecap="butt"'))
     return '\n'.join(items)
 
 
-def grass_cap(s, left, right):
+def grass_cap(s, p, left, right):
     """The grass top with drips; rounded ends on the open sides."""
     x0 = EDGE if left else -2
     x1 = 64 - EDGE if right else 66
@@ -69,14 +76,14 @@ def grass_cap(s, left, right):
     else:
         d += ' L%s %s' % (f(x0), f(top_y(x0)))
     d += ' Z'
-    fill = s.lin([(0, GRASS_L), (0.35, GRASS), (1, GRASS_D)], 0, 0, 0, 30, user=True)
+    fill = s.lin([(0, p.cap_l), (0.35, p.cap), (1, p.cap_d)], 0, 0, 0, 30, user=True)
     items = [path(d, fill, stroke=None)]
     # dark rim under the drips
     bot = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts_bot)
-    items.append(path(bot, None, GRASS_D, 2.4))
+    items.append(path(bot, None, p.cap_d, 2.4))
     # light stripe along the top
     hl = wave_path(lambda x: top_y(x) + 4, x0 + (10 if left else 0), x1 - (10 if right else 0), 2)
-    items.append(path('M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in hl), None, '#c9ff9a', 2, 'opacity="0.8"'))
+    items.append(path('M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in hl), None, p.stripe, 2, 'opacity="0.8"'))
     # outline on the top and the open sides only
     if left:
         lo = 'M%s %s L%s %s Q%s %s %s %s ' % (f(x0), f(40), f(x0), f(top_y(x0) + 8), f(x0), f(top_y(x0 + 8)),
@@ -89,29 +96,36 @@ def grass_cap(s, left, right):
     else:
         lo += ' L%s %s' % (f(x1), f(top_y(x1)))
     items.append(path(lo, None, OUT, SW))
-    # tufts poking up (kept off the edges)
+    # what pokes up from the cap (kept off the edges)
     for tx in ([14, 44] if not (left or right) else ([22, 46] if left else [16, 40])):
         if left and tx < 16 or right and tx > 48:
             continue
         ty = top_y(tx)
-        items.append(path('M%s %s L%s %s L%s %s L%s %s L%s %s' % (
-            f(tx - 5), f(ty + 1), f(tx - 3), f(ty - 5), f(tx), f(ty), f(tx + 3), f(ty - 6), f(tx + 5), f(ty + 1)),
-            GRASS, OUT, 2))
+        if p.top_deco == 'tufts':
+            items.append(path('M%s %s L%s %s L%s %s L%s %s L%s %s' % (
+                f(tx - 5), f(ty + 1), f(tx - 3), f(ty - 5), f(tx), f(ty), f(tx + 3), f(ty - 6), f(tx + 5), f(ty + 1)),
+                p.cap, OUT, 2))
+        elif p.top_deco == 'ripples':
+            items.append(path('M%s %s q4 -3 8 0 q4 3 8 0' % (f(tx - 8), f(ty + 9)), None, p.cap_d, 1.8))
+            items.append(ellipse(tx + 2, ty - 0.5, 3.2, 2.2, p.body_l, OUT, 1.6))
+        else:
+            items.append(sparkle(tx, ty + 8, 3.5, '#eaf4ff', None))
+            items.append(circle(tx + 7, ty + 12, 1.3, '#b9c4f0', stroke=None))
     return '\n'.join(items)
 
 
-def grass(name, left, right):
+def grass(name, left, right, p=MEADOW):
     s = Svg(64, 64)
-    s.add(dirt_block(s, left, right, 16))
-    s.add(pebbles(s, 1, EDGE if left else 0, 64 - (EDGE if right else 0), 26, 64))
-    s.add(grass_cap(s, left, right))
+    s.add(dirt_block(s, p, left, right, 16))
+    s.add(pebbles(s, p, 1, EDGE if left else 0, 64 - (EDGE if right else 0), 26, 64))
+    s.add(grass_cap(s, p, left, right))
     s.save('tiles/' + name)
 
 
-def dirt(name, left, right):
+def dirt(name, left, right, p=MEADOW):
     s = Svg(64, 64)
-    s.add(dirt_block(s, left, right, -2))
-    s.add(pebbles(s, 2, EDGE + 2 if left else 0, 64 - (EDGE + 2 if right else 0), 0, 64))
+    s.add(dirt_block(s, p, left, right, -2))
+    s.add(pebbles(s, p, 2, EDGE + 2 if left else 0, 64 - (EDGE + 2 if right else 0), 0, 64))
     s.save('tiles/' + name)
 
 
@@ -262,6 +276,117 @@ def fence():
     s.save('tiles/fence')
 
 
+# island 2 (dry, sandy, warm) and island 3 (snow, night, mountain) ----------
+def sand_brick():
+    """Sandstone block: the desert's loose solid."""
+    s = Svg(64, 64)
+    fill = s.lin([(0, '#f6c88a'), (1, '#d48a4c')], 0, 0, 0, 1)
+    s.add(rect(1.5, 1.5, 61, 61, fill, rx=6))
+    for y in (22, 42):
+        s.add(line(4, y, 60, y, '#b86a34', 2.4, 'opacity="0.8"'))
+    for x, y0, y1 in [(30, 4, 22), (18, 22, 42), (44, 22, 42), (34, 42, 60)]:
+        s.add(line(x, y0, x, y1, '#b86a34', 2.4, 'opacity="0.8"'))
+    s.add(path('M8 18 L8 10 Q8 7 11 7 L24 7', None, '#fff0cc', 3, 'opacity="0.9"'))
+    s.add(rect(1.5, 1.5, 61, 61, None, rx=6))
+    s.save('tiles/sand_brick')
+
+
+def ice_block():
+    s = Svg(64, 64)
+    fill = s.lin([(0, '#e4f2ff'), (0.5, '#a9d4fb'), (1, '#7aa6ee')], 0, 0, 1, 1)
+    s.add(rect(1.5, 1.5, 61, 61, fill, rx=7))
+    s.add(path('M9 50 L9 12 Q9 9 12 9 L46 9', None, '#ffffff', 3.5, 'opacity="0.95"'))
+    s.add(path('M20 44 L40 22 M30 48 L48 28', None, '#ffffff', 2.4, 'opacity="0.7"'))
+    s.add(path('M56 16 L56 52 Q56 56 52 56 L16 56', None, '#5a7fce', 3, 'opacity="0.6"'))
+    s.add(sparkle(46, 44, 5, '#ffffff', None))
+    s.add(rect(1.5, 1.5, 61, 61, None, rx=7))
+    s.save('tiles/ice_block')
+
+
+def cactus_tile():
+    s = Svg(64, 64)
+    s.add(cactus(32, 62, 50, 2.5))
+    s.add(ellipse(32, 62, 16, 3, '#d9a24e', stroke=None, extra='opacity="0.7"'))
+    s.save('tiles/cactus')
+
+
+def dry_bush():
+    s = Svg(64, 64)
+    for a in (-60, -35, -12, 12, 35, 60):
+        ra = math.radians(a - 90)
+        x1, y1 = 32 + 26 * math.cos(ra), 62 + 30 * math.sin(ra)
+        s.add(path('M32 62 Q%s %s %s %s' % (f(32 + 10 * math.cos(ra)), f(50), f(x1), f(y1)), None, OUT, 5))
+        s.add(path('M32 62 Q%s %s %s %s' % (f(32 + 10 * math.cos(ra)), f(50), f(x1), f(y1)), None, '#b9844a', 2.4))
+    for x, y in [(14, 38), (50, 36), (30, 30), (40, 44)]:
+        s.add(circle(x, y, 3, '#e8c070', OUT, 1.6))
+    s.save('tiles/dry_bush')
+
+
+def bones():
+    s = Svg(64, 64)
+    s.add(ellipse(32, 60, 24, 4, '#d9a24e', stroke=None, extra='opacity="0.6"'))
+    for x0, y0, x1, y1 in [(12, 56, 44, 50), (20, 46, 50, 58)]:
+        s.add(line(x0, y0, x1, y1, OUT, 8))
+        s.add(line(x0, y0, x1, y1, '#fff6e4', 4.5))
+        for x, y in ((x0, y0), (x1, y1)):
+            s.add(circle(x - 2, y - 2, 3.6, '#fff6e4', OUT, 1.8))
+            s.add(circle(x + 2, y + 2, 3.6, '#fff6e4', OUT, 1.8))
+    s.save('tiles/bones')
+
+
+def pine_tile():
+    s = Svg(64, 64)
+    s.add(pine(32, 63, 60, '#4a55a8', '#ffffff', 2.5))
+    s.save('tiles/pine')
+
+
+def snowman_tile():
+    s = Svg(64, 64)
+    h = 56
+    x, y = 32, 62
+    r1, r2 = h * 0.3, h * 0.21
+    s.add(circle(x, y - r1, r1, '#ffffff', OUT, 2.5))
+    s.add(circle(x, y - 2 * r1 - r2 + 3, r2, '#ffffff', OUT, 2.5))
+    for dx in (-0.35, 0.35):
+        s.add(circle(x + r2 * dx, y - 2 * r1 - r2 + 1, 1.6, OUT, stroke=None))
+    s.add(path('M%s %s l8 2 l-8 2 Z' % (f(x), f(y - 2 * r1 - r2 + 4)), '#ff9a3a', OUT, 1.4))
+    s.add(rect(x - r2 * 0.9, y - 2 * r1 - 2 * r2, r2 * 1.8, 4, '#e8483f', rx=2, stroke=OUT, sw=2))
+    s.add(rect(x - r2 * 0.6, y - 2 * r1 - 2 * r2 - 8, r2 * 1.2, 9, '#e8483f', rx=2, stroke=OUT, sw=2))
+    s.add(circle(x, y - r1 - 4, 1.8, OUT, stroke=None))
+    s.add(circle(x, y - r1 + 4, 1.8, OUT, stroke=None))
+    s.save('tiles/snowman')
+
+
+def ice_crystal():
+    s = Svg(64, 64)
+    fill = s.lin([(0, '#ffffff'), (1, '#8fc4f8')], 0, 0, 0, 1)
+    for cx, h, w in [(22, 34, 9), (40, 50, 12), (52, 26, 7)]:
+        s.add(poly([(cx - w, 63), (cx - w * 0.6, 63 - h * 0.7), (cx, 63 - h), (cx + w * 0.6, 63 - h * 0.7), (cx + w, 63)], fill, OUT, 2.4))
+        s.add(line(cx - w * 0.2, 60, cx - w * 0.1, 63 - h * 0.75, '#ffffff', 2, 'opacity="0.9"'))
+    s.add(sparkle(30, 16, 5, '#ffffff', None))
+    s.save('tiles/ice_crystal')
+
+
+def island_ground():
+    for name, p in (('sand', DESERT), ('snow', SNOWY)):
+        grass(name + '_left', True, False, p)
+        grass(name + '_mid', False, False, p)
+        grass(name + '_right', False, True, p)
+        grass(name + '_single', True, True, p)
+    for name, p in (('sandstone', DESERT), ('frost', SNOWY)):
+        dirt(name + '_left', True, False, p)
+        dirt(name + '_mid', False, False, p)
+        dirt(name + '_right', False, True, p)
+    sand_brick()
+    ice_block()
+    cactus_tile()
+    dry_bush()
+    bones()
+    pine_tile()
+    snowman_tile()
+    ice_crystal()
+
+
 def build():
     grass('grass_left', True, False)
     grass('grass_mid', False, False)
@@ -280,6 +405,7 @@ def build():
     rock_small()
     sign_arrow()
     fence()
+    island_ground()
 
 
 if __name__ == '__main__':

@@ -2,8 +2,16 @@
 import json
 import os
 TILES = ['grass_left', 'grass_mid', 'grass_right', 'grass_single', 'dirt_left', 'dirt_mid', 'dirt_right',
-         'stone', 'brick', 'plank', 'water_top', 'water', 'bush', 'flower', 'rock_small', 'sign_arrow', 'fence']
-SOLID = {'grass_left', 'grass_mid', 'grass_right', 'grass_single', 'dirt_left', 'dirt_mid', 'dirt_right', 'stone', 'brick', 'plank'}
+         'stone', 'brick', 'plank', 'water_top', 'water', 'bush', 'flower', 'rock_small', 'sign_arrow', 'fence',
+         # island 2
+         'sand_left', 'sand_mid', 'sand_right', 'sand_single', 'sandstone_left', 'sandstone_mid', 'sandstone_right',
+         'sand_brick', 'cactus', 'dry_bush', 'bones',
+         # island 3
+         'snow_left', 'snow_mid', 'snow_right', 'snow_single', 'frost_left', 'frost_mid', 'frost_right',
+         'ice_block', 'pine', 'snowman', 'ice_crystal']
+SOLID = {'grass_left', 'grass_mid', 'grass_right', 'grass_single', 'dirt_left', 'dirt_mid', 'dirt_right', 'stone', 'brick', 'plank',
+         'sand_left', 'sand_mid', 'sand_right', 'sand_single', 'sandstone_left', 'sandstone_mid', 'sandstone_right', 'sand_brick',
+         'snow_left', 'snow_mid', 'snow_right', 'snow_single', 'frost_left', 'frost_mid', 'frost_right', 'ice_block'}
 tiles = []
 for i, n in enumerate(TILES):
     props = [{'name': 'solid', 'type': 'bool', 'value': n in SOLID}]
