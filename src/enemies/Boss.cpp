@@ -23,6 +23,9 @@ void Boss::describe(engine::Fields& f) {
     f.field("BossAnimator", BossAnimator);
     f.field("Cameras", Cameras);
     f.field("HealthBar", HealthBar);
+    f.field("HurtSound", HurtSound);
+    f.field("DeathSound", DeathSound);
+    f.field("WinSound", WinSound);
     f.method("Rocking", [this] { Rocking(); });
     f.method("Attacking", [this] { Attacking(); });
 }
@@ -52,7 +55,17 @@ void Boss::Rocking() {
     engine().spawn(Rock, {x, pos1->position().y, 0});
 }
 
+void Boss::sound(const engine::TemplateRef& t) {
+    if (t) engine().destroy(engine().spawn(t, object().position()), 3.0);
+}
+
+engine::Sequence Boss::cheer() {
+    co_await engine::wait(1.0);
+    sound(WinSound);
+}
+
 engine::Sequence Boss::Hitting() {
+    sound(HurtSound);
     BossAnimator->setLayerWeight(1, 1);
     co_await engine::wait(0.2);
     BossAnimator->setLayerWeight(1, 0);
@@ -90,6 +103,11 @@ void Boss::update() {
         Cameras->setInteger("ch", 1);
         if (engine::Collider* c = object().firstCollider()) c->setEnabled(false);
         start(win());
+        if (!deathHeard_) {
+            deathHeard_ = true;
+            sound(DeathSound);
+            start(cheer());
+        }
     }
 }
 

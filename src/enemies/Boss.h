@@ -27,9 +27,15 @@ private:
 
 public:
     engine::Ref<engine::HudImage> HealthBar;
+    // Sounds of the fight, spawned at the boss: a damaging hit, its death, and
+    // the win jingle a moment after the death. Empty plays nothing.
+    engine::TemplateRef HurtSound, DeathSound, WinSound;
 
 private:
     bool Attack = false;
+    bool deathHeard_ = false;
+    engine::Sequence cheer();
+    void sound(const engine::TemplateRef& t);
 
 public:
     void describe(engine::Fields& f) override;

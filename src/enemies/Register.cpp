@@ -1,4 +1,5 @@
 #include "enemies/Boss.h"
+#include "enemies/BossRock.h"
 #include "enemies/FallRock.h"
 #include "enemies/Fire.h"
 #include "enemies/FireBalls.h"
@@ -25,6 +26,7 @@ void register_enemies(engine::Registry& r) {
     r.add<FallRock>();
     r.add<earth>();
     r.add<Boss>();
+    r.add<BossRock>();
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ add(['hud/stick_base'],160,160); add(['hud/stick_knob'],72,72); add(['hud/pad_le
 add(['hud/button','hud/button_disabled'],240,64); add(['hud/toggle_on','hud/toggle_off','hud/lock','hud/spot_level'],64,64)
 add(['hud/spot_boss'],96,96); add(['hud/price_tag'],96,40); add(['hud/panel'],480,280)
 add(['hud/island_btn_%d'%i for i in (1,2,3)],200,140); add(['hud/title'],600,120)
+add(['boss/boss%d_%s'%(i,p) for i in (1,2,3) for p in ('rest_1','rest_2','attack_1','attack_2','dead')],256,256)
+add(['boss/rock','boss/dust'],64,64)
 add(['ads/banner'],320,50); add(['ads/interstitial'],800,400)
 bad=0
 found=set()
