@@ -22,6 +22,14 @@ ARENAS = {
 }
 
 
+def gids(cells):
+    """{(column, row from the bottom): tile id} as layer data (top row first, gid = id + 1)."""
+    data = [0] * (W * H)
+    for (cx, cy), tid in cells.items():
+        data[(H - 1 - cy) * W + cx] = tid + 1
+    return data
+
+
 def terrain(look):
     g = look["ground"]
     cells = {}
@@ -38,12 +46,11 @@ def terrain(look):
 
 def boss_scene(n):
     look, arena = LOOKS[n], ARENAS[n]
-    m = Map(W, H, [prop("gravity", -40.0)])
-    m.use_tiles()
+    m = Map(W, H, [prop("gravity", -40.0)], tilesets=[{"firstgid": 1, "source": "tiles.tsj"}])
     m.image_layer("Sky", look["sky"], 26.0, 13.0, 0, 0.0, True)
     m.image_layer("Hills", look["hills"], 40.0, 10.0, 0, 0.4, True)
-    m.tile_layer("Terrain", terrain(look), [prop("sortingLayer", "Scenery")])
-    m.tile_layer("Decoration", {(x, FLOOR): look["scenery"][name] for x, name in arena["scenery"]},
+    m.tile_layer("Terrain", gids(terrain(look)), [prop("sortingLayer", "Scenery")])
+    m.tile_layer("Decoration", gids({(x, FLOOR): look["scenery"][name] for x, name in arena["scenery"]}),
                  [prop("sortingLayer", "Scenery"), prop("order", -1)])
     things = m.object_layer("Things")
     for i, x in enumerate(GUNS):

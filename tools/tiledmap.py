@@ -26,7 +26,6 @@ class Map:
         self.layers = []
         self.next_id = 1
         self.properties = properties or []
-        self.tilesets = []
 
     def image_layer(self, name, image, width, height, offset_y_units=0.0, parallax=1.0, repeat=False):
         # Tiled 1.8 drops an image layer's own "repeatx" on save but keeps custom
@@ -49,20 +48,6 @@ class Map:
             layer["properties"] = props
         self.layers.append(layer)
         return layer
-
-    def use_tiles(self, source="tiles.tsj"):
-        """The game's tileset (first gid 1); tile ids are those of tiles.tsj."""
-        self.tilesets = [{"firstgid": 1, "source": source}]
-
-    def tile_layer(self, name, cells, properties=None):
-        """cells: {(column, row from the bottom): tile id}; y = row is the
-        tile from y = row to y = row + 1 in world units."""
-        data = [0] * (self.width * self.height)
-        for (cx, cy), tid in cells.items():
-            data[(self.height - 1 - cy) * self.width + cx] = tid + 1
-        self.layers.append({
-            "type": "tilelayer", "id": len(self.layers) + 1, "name": name, "width": self.width, "height": self.height,
-            "x": 0, "y": 0, "opacity": 1, "visible": True, "data": data, "properties": properties or []})
 
     def object_layer(self, name):
         layer = {"type": "objectgroup", "id": len(self.layers) + 1, "name": name, "draworder": "topdown",

@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 from tiledmap import Map, prop, ref  # noqa: E402
+from island_looks import LOOKS  # noqa: E402
 
 
 @dataclasses.dataclass(frozen=True)
@@ -63,6 +64,23 @@ THEMES = {
                      Background("Hills", "backgrounds/hills_island1.svg", 40, 10, 0.4)),
         music="Music"),
 }
+
+
+def _island_theme(n):
+    """An island's theme from its look (tools/island_looks.py; ids + 1 = gids)."""
+    look = LOOKS[n]
+    g = look["ground"]
+    ids = {"top_left": g["top_left"], "top": g["top"], "top_right": g["top_right"], "top_single": g["top_single"],
+           "fill_left": g["left"], "fill": g["fill"], "fill_right": g["right"], "stone": look["block"],
+           "brick": look["brick"], "plank": look["plank"], "water_top": look["water_top"], "water": look["water"]}
+    return Theme(tileset="tiles.tsj", tiles={role: ids[role] + 1 for role in TILE_ROLES},
+                 decor=tuple(v + 1 for v in look["scenery"].values()),
+                 backgrounds=(Background("Sky", look["sky"], 26, 13, 0.0), Background("Hills", look["hills"], 40, 10, 0.4)),
+                 music=look["music"])
+
+
+THEMES[2] = _island_theme(2)
+THEMES[3] = _island_theme(3)
 
 
 CAMERA_Y = 6.0   # the camera shows 5 units above and below it
