@@ -39,7 +39,7 @@ TEST(LevelPlan, ReadsTheHeaderAndTurnsStepsIntoControls) {
 }
 
 TEST(LevelPlan, ConditionsHoldOnlyTogether) {
-    levelbot::Plan p = parse("# three-isles plan 1 scene=S\nx>=30 y<=4: jump\nafter 20: stop\nframe 100: right\ndiamonds>=2: left\n");
+    levelbot::Plan p = parse("# three-isles plan 1 scene=S\nx>=30 y<=4: jump\nafter 20: stop\nframe 100: right\ndiamonds>=2: left\nlanded x>=5: jump\n");
     struct Case {
         int step;
         levelbot::State s;
@@ -47,7 +47,8 @@ TEST(LevelPlan, ConditionsHoldOnlyTogether) {
     };
     for (const Case& c : {Case{0, {0, 0, 0, 30, 4}, true}, {0, {0, 0, 0, 29.9, 4}, false}, {0, {0, 0, 0, 31, 4.1}, false},
                           {1, {119, 100, 0, 0, 0}, false}, {1, {120, 100, 0, 0, 0}, true}, {2, {99, 0, 0, 0, 0}, false},
-                          {2, {100, 0, 0, 0, 0}, true}, {3, {0, 0, 1, 0, 0}, false}, {3, {0, 0, 2, 0, 0}, true}})
+                          {2, {100, 0, 0, 0, 0}, true}, {3, {0, 0, 1, 0, 0}, false}, {3, {0, 0, 2, 0, 0}, true},
+                          {4, {0, 0, 0, 5, 4, false}, false}, {4, {0, 0, 0, 5, 4, true}, true}, {4, {0, 0, 0, 4, 4, true}, false}})
         EXPECT_EQ(levelbot::holds(p.steps[c.step], c.s), c.holds) << "step " << c.step << " frame " << c.s.frame << " x " << c.s.x;
 }
 

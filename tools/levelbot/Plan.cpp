@@ -25,6 +25,10 @@ double number(const std::string& s, const std::string& what) {
 Condition condition(const std::string& w) {
     Condition c;
     if (w == "start") return c;
+    if (w == "landed") {
+        c.kind = Condition::Landed;
+        return c;
+    }
     for (auto [name, kind] : {std::pair{"x", Condition::X}, {"y", Condition::Y}, {"diamonds", Condition::Diamonds}}) {
         std::string n = name;
         for (auto [op, atLeast] : {std::pair{">=", true}, {"<=", false}})
@@ -35,7 +39,7 @@ Condition condition(const std::string& w) {
                 return c;
             }
     }
-    throw std::invalid_argument("unknown condition \"" + w + "\" (start, frame N, after N, x>=V, x<=V, y>=V, y<=V, diamonds>=N)");
+    throw std::invalid_argument("unknown condition \"" + w + "\" (start, landed, frame N, after N, x>=V, x<=V, y>=V, y<=V, diamonds>=N)");
 }
 
 void actions(std::istringstream& in, Step& step) {
@@ -153,6 +157,7 @@ bool holds(const Step& step, const State& s) {
             case Condition::X: ok = cmp(s.x); break;
             case Condition::Y: ok = cmp(s.y); break;
             case Condition::Diamonds: ok = cmp(s.diamonds); break;
+            case Condition::Landed: ok = s.landed; break;
         }
         if (!ok) return false;
     }

@@ -10,7 +10,7 @@
 namespace levelbot {
 
 struct Condition {
-    enum Kind { Start, Frame, After, X, Y, Diamonds } kind = Start;
+    enum Kind { Start, Frame, After, X, Y, Diamonds, Landed } kind = Start;
     bool atLeast = true;  // >= (else <=) for X, Y, Diamonds
     double value = 0;
 };
@@ -32,6 +32,7 @@ struct Step {
 struct State {
     int frame = 0, lastFired = 0, diamonds = 0;
     double x = 0, y = 0;
+    bool landed = false;  // the hero's height did not change in the last frame
 };
 
 struct Plan {

@@ -1,13 +1,18 @@
 // Plays a level headless from a plan (tools/levelbot/Plan.h) and writes the
 // frame-keyed input script that replays the same run, with a report of it.
 //
-//   levelbot PLAN [-o SCRIPT]
+//   levelbot PLAN [-o SCRIPT] [--every N]
 //
+// --every N prints the hero's position every N frames (to see where a plan
+// goes wrong).
 // Exit status 0 when the level was finished ("Menu" reached) with no more
 // deaths than the plan allows, 1 when not, 2 on a bad plan or command line.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,7 +39,7 @@ struct Recorded {
 };
 
 int usage() {
-    std::cerr << "usage: levelbot PLAN [-o SCRIPT]\n";
+    std::cerr << "usage: levelbot PLAN [-o SCRIPT] [--every N]\n";
     return 2;
 }
 
@@ -42,9 +47,11 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string planPath, outPath;
+    int every = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-o" && i + 1 < argc) outPath = argv[++i];
+        else if (a == "--every" && i + 1 < argc) every = std::max(1, std::atoi(argv[++i]));
         else if (planPath.empty() && a[0] != '-') planPath = a;
         else return usage();
     }
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
             app::InputScript now;
             st.frame = f;
             st.x = watch.run().heroX;
+            st.landed = f > 0 && std::abs(watch.run().heroY - st.y) < 1e-4;
             st.y = watch.run().heroY;
             st.diamonds = watch.run().diamonds;
             for (auto it = releases.begin(); it != releases.end() && it->first <= f;) {
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
             now.apply(f, e.input());
             e.frame();
             watch.afterFrame(f);
+            if (every && f % every == 0) std::printf("frame %5d  hero (%7.2f, %5.2f)\n", f, watch.run().heroX, watch.run().heroY);
         }
         const app::LevelRun& r = watch.run();
         bool ok = r.finished() && static_cast<int>(r.deaths.size()) <= plan.expectDeaths;

@@ -248,21 +248,42 @@ class Level:
         self.marker("End", x, high + 0.25, name="StarEnd%d" % n)
         return r
 
-    def patrol(self, template, x, x0, x1, start_tag, end_tag, y=None, props=None, w=1.0, h=1.0,
-               marker_h=3.0):
-        """A mover that turns at two tagged markers at x0 and x1 (its own tags)."""
-        yy = self._stand(x, y, h)
+    def patrol(self, template, x, x0, x1, start, end, y=None, props=None, w=0.0, h=1.0):
+        """A mover standing at x (or centred at height y) that turns at two
+        markers at x0 and x1, placed at its height; start and end name the
+        markers' templates (they carry the tags the mover turns at)."""
+        yy = self._stand(x, None, h) if y is None else y
         r = self.place(template, x, yy, props, w=w, h=h)
-        n = self.names[template]
-        self.marker(start_tag, x0, yy, w=0.5, h=marker_h, name="%sStart%d" % (template, n))
-        self.marker(end_tag, x1, yy, w=0.5, h=marker_h, name="%sEnd%d" % (template, n))
+        self.place(start, x0, yy)
+        self.place(end, x1, yy)
         return r
 
     def troll(self, x, x0, x1, y=None, **props):
-        return self.patrol("Troll", x, x0, x1, "EnemyStart", "EnemyEnd", y, props)
+        """A troll walking between x0 and x1 ("EnemyStart", "EnemyEnd")."""
+        return self.patrol("Troll", x, x0, x1, "EnemyStart", "EnemyEnd", y, props, h=1.8)
 
     def spike(self, x, x0, x1, y=None, **props):
-        return self.patrol("Spike", x, x0, x1, "Start", "End", y, props)
+        """Spikes sliding on the ground between x0 and x1 ("Start", "End")."""
+        return self.patrol("Spike", x, x0, x1, "SpikeStart", "SpikeEnd", y, props, h=1.0)
+
+    def cannon(self, x, y=None, **props):
+        """A fire cannon standing at x; it shoots towards the hero every 3 s."""
+        return self.place("FireCannon", x, self._stand(x, y, 1.2), props, w=1.6, h=1.2)
+
+    def fireball(self, x, y):
+        return self.place("FireBall", x, y, w=1.2, h=1.2)
+
+    def rock(self, x, y=None):
+        """A rock that rolls to +x at 6 units/s once a rock switch is thrown."""
+        return self.place("Rock", x, self._stand(x, y, 1.6), w=1.6, h=1.6)
+
+    def rock_switch(self, x, y=None, timed=False):
+        """The switch of the rolling rocks: thrown by bouncing on it ("Run"),
+        or by itself 2 s after the start ("RunTimed")."""
+        return self.place("RunTimed" if timed else "Run", x, self._stand(x, y, 1), w=1, h=1)
+
+    def fall_rock(self, x, y):
+        return self.place("FallRock", x, y, w=1.2, h=1.2)
 
     def water(self, x0, x1, top=None):
         """A Water zone from x0 to x1 up to `top` (gaps get theirs by themselves)."""
