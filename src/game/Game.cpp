@@ -4,6 +4,7 @@
 #include "hero/Player.h"
 #include "progress/StoreBoot.h"
 #include "menus/admobcontroler.h"
+#include "menus/menu.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void boot(engine::Engine& engine) {
     bootProgressStore(engine);  // first, so its load runs before any other onStart
     makeAdController(engine);
     Player::addTraceHook(engine);
+    menu::addTraceHook(engine);
 }
 
 }  // namespace game

@@ -45,3 +45,19 @@ void menu::one() { openIsland(1); }
 void menu::Tow() { openIsland(2); }
 void menu::Three() { openIsland(3); }
 void menu::Exit() { engine().quit(); }
+
+void menu::addTraceHook(engine::Engine& engine) {
+    engine.addTraceHook([&engine](engine::TraceRow& row) {
+        for (auto& o : engine.objects())
+            if (auto* m = o->behaviour<menu>()) {
+                std::string open;
+                int k = 1;
+                for (auto* b : {&m->Island1, &m->Island2, &m->Island3}) {
+                    open += *b && (*b)->enabled ? static_cast<char>('0' + k) : '-';
+                    ++k;
+                }
+                row.add("islands", open);
+                return;
+            }
+    });
+}

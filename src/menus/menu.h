@@ -22,6 +22,9 @@ public:
     void Three();
     void Exit();
 
+    // "islands" in the trace: the island buttons usable now, as "1--", "12-", "123".
+    static void addTraceHook(engine::Engine& engine);
+
 private:
     void openIsland(int island);
 
