@@ -46,15 +46,20 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
             sec.line = n;
             std::string word;
             if (!(ls >> sec.scene)) bad("a section needs a scene name");
-            while (ls >> word) {
-                if (word.rfind("seed=", 0) != 0) bad("expected scene NAME [seed=N]");
+            auto count = [&](const std::string& v, const char* what) -> uint64_t {
                 try {
                     size_t used;
-                    sec.seed = std::stoull(word.substr(5), &used);
-                    if (used != word.size() - 5 || word[5] == '-') throw 0;
+                    uint64_t n = std::stoull(v, &used);
+                    if (used != v.size() || v[0] == '-') throw 0;
+                    return n;
                 } catch (...) {
-                    bad("bad seed");
+                    bad(what);
                 }
+            };
+            while (ls >> word) {
+                if (word.rfind("seed=", 0) == 0) sec.seed = count(word.substr(5), "bad seed");
+                else if (word.rfind("reloads=", 0) == 0) sec.reloads = static_cast<int>(std::min<uint64_t>(count(word.substr(8), "bad reloads"), 1000000));
+                else bad("expected scene NAME [seed=N] [reloads=N]");
             }
             s.sections.push_back(std::move(sec));
             into = &s.sections.back().lines;

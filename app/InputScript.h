@@ -2,7 +2,7 @@
 // Input scripts: one change a line, "FRAME CONTROL VALUE"; '#' starts a comment.
 // CONTROL is "Hor" with a number from -1 to 1, a key or button name with
 // "down" or "up", or "click" with the name of a HUD button. A line
-// "scene NAME [seed=N]" starts a section whose frames count from the first
+// "scene NAME [seed=N] [reloads=N]" starts a section whose frames count from the first
 // frame played in scene NAME, so scripts of single scenes compose.
 #include <cstdint>
 #include <iosfwd>
@@ -25,6 +25,7 @@ struct ScriptLine {
 struct ScriptSection {
     std::string scene;
     std::optional<uint64_t> seed;  // reseeds the random numbers when the section begins
+    int reloads = 0;               // reloads of its scene it plays on through (deaths)
     int line = 0;                  // of the "scene" line, for messages
     std::vector<ScriptLine> lines;
     int64_t lastFrame() const { return lines.empty() ? -1 : lines.back().frame; }

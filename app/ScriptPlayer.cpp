@@ -16,6 +16,7 @@ const std::vector<ScriptLine>& ScriptPlayer::current() const {
 void ScriptPlayer::begin(size_t section) {
     section_ = static_cast<int>(section);
     frame_ = 0;
+    reloadsLeft_ = script_.sections[section].reloads;
     // A section starts with every control at rest, as its own run would.
     engine::Input& in = e_.input();
     for (auto& [name, held] : in.heldControls()) {
@@ -48,6 +49,12 @@ std::optional<std::string> ScriptPlayer::afterFrame() {
     // The lines before the first section play on across loads, as a script
     // without sections does.
     if (section_ < 0) return std::nullopt;
+    // A death restarts the level; a section that allows it plays on, its
+    // frames counting on, as the script did alone.
+    if (reloadsLeft_ > 0 && e_.sceneName() == script_.sections[section_].scene) {
+        --reloadsLeft_;
+        return std::nullopt;
+    }
     bool inputLeft = current().size() && current().back().frame >= frame_;
     if (!more && !inputLeft) return std::nullopt;  // the script has played out; the game goes on alone
     std::string where = "section \"" + script_.sections[section_].scene + "\" (line " + std::to_string(script_.sections[section_].line) + ")";

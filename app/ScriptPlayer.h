@@ -38,6 +38,7 @@ private:
     int64_t frame_ = 0;  // of the current section
     int64_t loads_ = 0;
     int64_t runFrame_ = 0;
+    int reloadsLeft_ = 0;
 };
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by ./play, ./test and ./bench.
-TI_PACKAGES="cmake g++ clang libclang-rt-14-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth time"
+TI_PACKAGES="cmake python3 g++ clang libclang-rt-14-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth time"
 ti_install_deps() {
   local missing=()
   for p in $TI_PACKAGES; do

@@ -23,7 +23,8 @@ TEST(ScriptSections, BadSectionLinesNameTheFileAndLine) {
         {"0 Hor 1\nscene\n", "s.input:2: a section needs a scene name"},
         {"scene Menu seed=x\n", "s.input:1: bad seed"},
         {"scene Menu seed=-3\n", "s.input:1: bad seed"},
-        {"scene Menu speed=3\n", "s.input:1: expected scene NAME [seed=N]"},
+        {"scene Menu speed=3\n", "s.input:1: expected scene NAME [seed=N] [reloads=N]"},
+        {"scene Menu reloads=1x\n", "s.input:1: bad reloads"},
         {"scene Menu\n0 Hor\n", "s.input:2: expected FRAME CONTROL VALUE"},
     };
     for (auto& c : cases) {
@@ -101,6 +102,9 @@ TEST(ScriptSections, ALoadTheScriptDidNotExpectStopsTheRun) {
         {"scene Crowd\nscene Empty\n", {{2, "Frame"}}, 2, "scene \"Frame\" loaded after frame 2 (frame 2 of section \"Crowd\" (line 1)), but the next section is \"Empty\" (line 2)"},
         // A reload of the same scene while its section has input left.
         {"scene Crowd\n9 Hor 1\n", {{4, "Crowd"}}, 4, "before its input was played"},
+        // ... unless the section allows that many.
+        {"scene Crowd reloads=1\n9 Hor 1\n", {{4, "Crowd"}}, -1, ""},
+        {"scene Crowd reloads=1\n9 Hor 1\n", {{2, "Crowd"}, {5, "Crowd"}}, 5, "before its input was played"},
         // Lines before the first section play on across loads.
         {"0 Hor 1\n9 Hor 0\n", {{4, "Empty"}}, -1, ""},
         {"0 Hor 1\n9 Hor 0\nscene Frame\n", {{2, "Empty"}, {4, "Crowd"}}, -1, ""},

@@ -1,0 +1,126 @@
+// The whole game in one headless run from an empty data folder, as far as its
+// levels are built: the script is written afresh by tools/whole_game.py from
+// the levels' finishing scripts and the map scenes, then played by the game's
+// own binary; the trace and the save file must agree with what the plan says
+// the run leaves. A second run on the same data folder must find it all again.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/TempDir.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Result {
+    int status = -1;
+    std::string out;
+};
+
+Result shell(const std::string& cmd) {
+    Result r;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<json> traceOf(const std::string& path) {
+    std::vector<json> rows;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) rows.push_back(json::parse(line));
+    return rows;
+}
+
+Result play(const std::string& script, const std::string& data, const std::string& trace) {
+    return shell("SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --frames 1000000 --data-dir " + data + " --input " + script +
+                 " --trace " + trace);
+}
+
+json saveOf(const std::string& data) { return json::parse(shell(TI_BINARY " save show " + data + "/PlayerData.dat").out); }
+
+bool isPlay(const std::string& scene) {
+    return (scene.rfind("Level", 0) == 0 && scene.rfind("Levels", 0) != 0) || scene.rfind("Boss", 0) == 0;
+}
+
+TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
+    TempDir dir, data;
+    // Kept next to the tests' binary to read after a run.
+    const std::string script = "whole-game.input", restart = "whole-game-restart.input", planFile = "whole-game-plan.json";
+    Result gen = shell("python3 " TI_SOURCE_DIR "/tools/whole_game.py --binary " TI_BINARY " --out " + script + " --restart " + restart +
+                       " --plan " + planFile);
+    ASSERT_EQ(gen.status, 0) << gen.out;
+    json plan = json::parse(slurp(planFile));
+
+    auto t0 = std::chrono::steady_clock::now();
+    Result run = play(script, data.path(), dir.file("trace.jsonl"));
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<json> trace = traceOf(dir.file("trace.jsonl"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(run.out.find("warning"), std::string::npos) << "every section began\n" << run.out;
+    std::cout << "whole game: " << trace.size() << " frames, " << wall << " s wall, " << gen.out;
+
+    // The road: splash first, then the levels in the plan's order, each
+    // visit ended by the menu; the run ends in the menu (Escape held quits).
+    EXPECT_EQ(trace.front()["scene"], "Splash");
+    std::vector<std::string> plays;
+    std::string last;
+    for (auto& row : trace) {
+        std::string scene = row["scene"];
+        if (scene != last && isPlay(scene)) plays.push_back(scene);
+        last = scene;
+    }
+    EXPECT_EQ(json(plays), plan["plays"]);
+    const json& end = trace.back();
+    EXPECT_EQ(end["scene"], "Menu");
+    EXPECT_EQ(end["islands"], plan["menuIslands"]);
+    if (plan["whole"]) {
+        EXPECT_EQ(end["islands"], "123") << "all three islands open";
+    }
+
+    // The save file: what the plan expects, the coins the trace shows.
+    json save = saveOf(data.path());
+    EXPECT_EQ(save, plan["save"]);
+    EXPECT_EQ(save["Coins"], end["coins"]);
+    if (plan["whole"]) {
+        for (auto& [name, value] : save.items()) {
+            if (name == "Coins") continue;
+            EXPECT_EQ(value, name.rfind("level1", 0) == 0 ? 0 : 1) << name << ": level 1 of every island is never counted";
+        }
+    }
+
+    // A restart on the same data folder: the same progress, the save file
+    // untouched by the restart itself; the menu's island flags come back in
+    // a boss scene (the script visits one once a boss was beaten).
+    std::string before = slurp(data.file("PlayerData.dat"));
+    Result again = play(restart, data.path(), dir.file("restart.jsonl"));
+    std::vector<json> trace2 = traceOf(dir.file("restart.jsonl"));
+    ASSERT_EQ(again.status, 0) << again.out;
+    ASSERT_FALSE(trace2.empty());
+    EXPECT_EQ(trace2.back()["scene"], "Menu");
+    EXPECT_EQ(trace2.back()["coins"], end["coins"]);
+    EXPECT_EQ(trace2.back()["islands"], plan["restartIslands"]);
+    EXPECT_EQ(slurp(data.file("PlayerData.dat")), before) << "a restart changes no progress";
+}
+
+}  // namespace
