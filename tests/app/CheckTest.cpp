@@ -2,35 +2,22 @@
 // the game's own templates and animators, and over the game's assets.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "../Shell.h"
 #include "../engine/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
+using Result = ShellResult;
 
-Result check(const std::string& assets) {
-    std::string cmd = TI_BINARY " check " + assets + " 2>&1";
-    Result r;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+Result check(const std::string& assets) { return shell(TI_BINARY " check " + assets); }
 
 // The game's templates, animators, pictures and sounds, with no scene yet.
 struct Assets {

@@ -1,32 +1,21 @@
 // Input scripts in sections, run by the game's own binary on the real scenes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "../Shell.h"
 #include "../engine/TempDir.h"
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-};
+using Result = ShellResult;
 
 Result runScript(const std::string& text, const std::string& dir) {
     std::string script = dir + "/s.input";
     std::ofstream(script) << text;
-    std::string cmd = "SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --frames 2000 --data-dir " + dir + " --input " + script + " 2>&1";
-    Result r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return shell("SDL_AUDIODRIVER=dummy " TI_BINARY " --headless --frames 2000 --data-dir " + dir + " --input " + script);
 }
 
 TEST(SectionsRun, TheRunStopsWhenTheSceneDoesNotMatchItsSection) {

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,26 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "../Shell.h"
 #include "../engine/TempDir.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-Result shell(const std::string& cmd) {
-    Result r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+using Result = ShellResult;
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
