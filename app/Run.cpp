@@ -57,7 +57,10 @@ int openSession(Session& s) {
     eo.seed = o.seed.value_or(1);
     eo.headless = o.headless;
     s.engine = std::make_unique<engine::Engine>(*s.registry, eo);
-    if (o.mute) s.engine->setMasterVolume(0);
+    if (o.mute) {
+        s.engine->setMasterVolume(0);
+        s.engine->setStartMuted(true);
+    }
     if (o.log && !s.engine->log().openSink(*o.log)) {
         std::cerr << "three-isles: error: cannot write the log " << *o.log << '\n';
         return kUsage;

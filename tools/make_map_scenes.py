@@ -18,6 +18,7 @@ SCREEN_HALF_WIDTH = 6.25
 
 
 HERO_START = 6.5         # a screen's half width in, so the camera starts on the picture
+SPOT_NUMBER_Y = 0.9      # the level numbers, on the path below the spots
 
 
 def spot_x(n):
@@ -59,6 +60,7 @@ def island_menu():
           [prop("text", "Quit"), ref("onClick", director), prop("onClickMethod", "Exit")])
     m.hud(hud, "SoundToggle", "Sound", [704, 330, 56, 56])
     m.hud(hud, "HudLabel", "SoundLabel", [560, 340, 140, 36], [prop("text", "Mute")])
+    m.world(objs, "MusicMenu", "Music", 1, 1)
     # The menu's fields point at its buttons; written after they have ids.
     for layer in m.layers:
         for o in layer.get("objects", []):
@@ -70,29 +72,38 @@ def island_menu():
 def island_map(number, scene, lower, title):
     prices = grid_prices()
     m = Map(MAP_WIDTH, 7)
-    # Behind the landscape, a sky that never ends: the hero may walk past the picture's edges.
+    # Behind the landscape, a sky wider than the picture.
     m.image_layer("Sky", "backgrounds/sky.svg", 12.5, PICTURE_HEIGHT, 7 - PICTURE_HEIGHT, parallax=0, repeat=True)
     m.image_layer("Landscape", "backgrounds/map_island%d.svg" % number, MAP_WIDTH, PICTURE_HEIGHT, 7 - PICTURE_HEIGHT)
     spots = m.object_layer("Spots")
     for n, tag in enumerate(SPOT_TAGS, start=1):
         template, size = ("BossSpot", 1.6) if n == 9 else ("Spot", 1.2)
         m.world(spots, template, tag, spot_x(n), PATH_Y, size, size, [prop("tag", tag)])
+    for n in range(1, 9):  # the level's number on the path below its spot
+        m.world(spots, "WorldLabel", "Number%d" % n, spot_x(n), SPOT_NUMBER_Y,
+                props=[prop("text", str(n)), prop("scaleX", 0.7), prop("scaleY", 0.7)])
     locks = {}
     for n in range(2, 10):
-        text = str(prices[n]) if prices[n] else ""
-        locks[n] = m.world(spots, "Lock", "Lock%d" % n, spot_x(n), 2.5, props=[prop("text", text)])
+        if n == 9:  # the boss opens by itself: a tag that names it, with no price
+            locks[n] = m.world(spots, "BossLock", "Lock%d" % n, spot_x(n), 2.5)
+        else:
+            locks[n] = m.world(spots, "Lock", "Lock%d" % n, spot_x(n), 2.5, props=[prop("text", str(prices[n]))])
     hud = m.object_layer("Hud")
+    # Dark plates under the coin count and the title: readable over clouds and snow.
+    for name, rect in (("CoinPlate", [6, 8, 150, 44]), ("IslandPlate", [590, 8, 180, 44])):
+        m.hud(hud, "HudPlate", name, rect)
     m.hud(hud, "HudPicture", "CoinIcon", [12, 12, 36, 36], [prop("image", "../sprites/hud/icon_coin.svg")])
     m.hud(hud, "CoinDisplay", "Coins", [54, 12, 140, 36])
-    m.hud(hud, "HudLabel", "Island", [580, 12, 200, 36], [prop("text", title)])
+    m.hud(hud, "HudLabel", "Island", [590, 12, 180, 36], [prop("text", title)])
     buy = m.hud(hud, "BuyButton", "Buy", [570, 284, 96, 96], visible=False)
     enter = m.hud(hud, "EnterButton", "Enter", [684, 284, 96, 96], visible=False)
-    m.hud(hud, "HorStick", "Hor", [24, 236, 140, 140])
+    m.hud(hud, "HorStick", "Hor", [14, 262, 124, 124])
     objs = m.object_layer("Objects")
     cam = camera(m, objs, HERO_START)
     props = [ref("CameraObject", cam), ref("Buy", buy), ref("Enter", enter)]
     props += [ref("L%d%sLock" % (n, lower), locks[n]) for n in range(2, 10)]
     m.world(objs, "MapHero", "MapHero", HERO_START, HERO_FEET, props=props)
+    m.world(objs, "MusicMap", "Music", 1, 1)
     m.write(scene)
 
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class Object;
 
 struct AdRequest {
     // An empty request: no keywords, test devices, birthday, gender,
@@ -36,6 +37,12 @@ public:
     // Called by the engine once per frame, before the frame updates: delivers
     // queued notifications (a closed interstitial).
     virtual void poll() {}
+
+    // The full-screen advert covering the game now, if any. It takes every
+    // touch, click and key: only its own buttons act, and the back key
+    // (Escape) closes it, as on a phone.
+    virtual Object* covering() const { return nullptr; }
+    virtual void back() {}
 
     // What the player sees of the adverts now, for traces and tests.
     struct Shown {

@@ -107,6 +107,7 @@ static std::shared_ptr<Object> instantiate(Engine& e, const ObjectDef& d, Object
     if (d.animator) o->animator = std::make_unique<Animator>(d.animator, log);
     if (d.hud) o->hud = std::make_unique<HudElement>(*d.hud);
     if (d.control) o->control = std::make_unique<VirtualControl>(*d.control);
+    o->limitX = d.limitX;
     if (d.tiles) o->tiles = std::make_unique<TileLayer>(*d.tiles);
     Object* root = tmplRoot ? tmplRoot : o.get();
     into.push_back(o);
@@ -212,7 +213,11 @@ static void applyFields(Engine& e, const std::vector<Built>& built, const std::m
             b.obj->hud->button->action = [&e, target, method] {
                 if (Object* o = target.get()) e.callOn(*o, method);
             };
+        } else if (b.obj->hud && b.obj->hud->button && !b.obj->hud->button->key.empty()) {
+            std::string key = b.obj->hud->button->key;
+            b.obj->hud->button->action = [&e, key] { e.input().tapKey(key); };
         }
+        if (b.obj->hud && b.obj->hud->toggle && b.obj->hud->toggle->mutes && e.startMuted()) b.obj->hud->toggle->isOn = true;
     }
 }
 
@@ -434,11 +439,18 @@ bool Engine::buttonUsable(const std::string& name) const {
     return !any;
 }
 
-void Engine::clickHud(const std::string& name) {
+void Engine::clickHud(const std::string& name, const Object* cover) {
+    auto under = [cover](const Object* o) {
+        for (; o; o = o->parent())
+            if (o == cover) return true;
+        return false;
+    };
     for (auto& o : liveObjects()) {
         if (o->name != name || !o->hud || !o->activeInHierarchy()) continue;
+        if (cover && !under(o)) return;  // behind a full-screen advert
         if (o->hud->toggle) {
             o->hud->toggle->isOn = !o->hud->toggle->isOn;
+            if (o->hud->toggle->mutes && !o->hud->toggle->isOn) startMuted_ = false;  // the player turned sound on
             return;
         }
         if (o->hud->button) {
@@ -450,7 +462,15 @@ void Engine::clickHud(const std::string& name) {
 }
 
 void Engine::applyInput() {
-    input_.beginFrame([this](const std::string& n) { return buttonUsable(n); }, [this](const std::string& n) { clickHud(n); });
+    Object* cover = ads_ ? ads_->covering() : nullptr;
+    input_.setBlocked(cover != nullptr);
+    input_.beginFrame([this](const std::string& n) { return buttonUsable(n); }, [this, cover](const std::string& n) { clickHud(n, cover); });
+    if (cover)
+        for (auto& k : input_.pressedWhileBlocked())
+            if (k == Key::Escape) {
+                ads_->back();
+                break;
+            }
 }
 
 void Engine::deliver(const Contact& c) {
@@ -526,6 +546,12 @@ void Engine::frame(std::optional<double> frameSeconds) {
     }
 
     each([](Behaviour& b) { b.lateUpdate(); });  // 6
+    for (auto& o : objects_)
+        if (o->limitX && !o->destroyed) {
+            Vec3 p = o->position();
+            float x = std::clamp(p.x, o->limitX->x, o->limitX->y);
+            if (x != p.x) o->setPosition({x, p.y, p.z});
+        }
 
     std::vector<PendingDestroy> keep;  // 7
     std::vector<Object*> doomed;

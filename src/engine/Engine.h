@@ -122,6 +122,10 @@ public:
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float v) { masterVolume_ = v < 0 ? 0 : v > 1 ? 1 : v; }
     void setAudioOutput(AudioOutput* out) { audioOut_ = out; }
+    // Started muted (--mute): every sound toggle is built on until the player
+    // turns one off.
+    void setStartMuted(bool on) { startMuted_ = on; }
+    bool startMuted() const { return startMuted_; }
 
     // Rendering model.
     Object* mainCamera() const;
@@ -184,7 +188,7 @@ private:
     void deliver(const Contact& c);
     void applyInput();
     bool buttonUsable(const std::string& name) const;
-    void clickHud(const std::string& name);
+    void clickHud(const std::string& name, const Object* cover);
     void dropFrom(Object* o);
     std::vector<Object*> liveObjects() const;
     void loadProject();
@@ -213,6 +217,7 @@ private:
     int targetFrameRate_ = 50;
     int64_t timeMicros_ = 0, physicsAccum_ = 0, frameCount_ = 0, sceneLoads_ = 0;
     float masterVolume_ = 1;
+    bool startMuted_ = false;
     int screenW_ = kScreenWidth, screenH_ = kScreenHeight;
     std::vector<std::string> sortingLayers_{"Default"};
     DisplayRequest display_;

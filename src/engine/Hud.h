@@ -39,11 +39,14 @@ struct HudButton {
     // The click action bound in the scene: a method of a behaviour of `target`.
     ObjectRef target;
     std::string method;
+    // Or the key the button stands for ("Escape": the pause button works as the back key).
+    std::string key;
     std::function<void()> action;
 };
 
 struct HudToggle {
     bool isOn = false;
+    bool mutes = false;  // a sound toggle, on = muted; built on in a run started muted
     std::string onImage, offImage;
 };
 
@@ -63,6 +66,10 @@ struct VirtualControl {
     enum class Kind { Stick, Pad, Button } kind = Kind::Button;
     std::string name;  // "Hor", "Jump", "Fire", "Hit", "Enter", "buy"
     float padding = 16;
+    // The key that does the same ("Return"). While the touch controls are
+    // hidden, a shown button with a key is drawn as a keyboard prompt: the key,
+    // then its HUD text (or its name). Its HUD text shows only in the prompt.
+    std::string key;
 };
 
 template <> inline HudElement* componentOf<HudElement>(Object& o) { return o.hud.get(); }

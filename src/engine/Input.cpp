@@ -34,20 +34,64 @@ void Input::apply(State& s, bool down) {
     s.held = down;
 }
 
+void Input::setBlocked(bool on) {
+    if (on && !blocked_) {
+        for (auto* m : {&keys_, &buttons_})
+            for (auto& [k, s] : *m)
+                if (s.held) {
+                    apply(s, false);
+                    atRest_.insert((m == &keys_ ? "k:" : "b:") + k);
+                }
+        for (auto& [k, v] : axes_)
+            if (v != 0) {
+                v = 0;
+                atRest_.insert("a:" + k);
+            }
+    }
+    blocked_ = on;
+}
+
+// A press refused (blocked, or a hidden button) keeps the control at rest
+// until its source lets go; its release then changes nothing for the game.
+void Input::press(std::map<std::string, State>& m, const std::string& name, bool down, bool refused) {
+    const std::string id = (&m == &keys_ ? "k:" : "b:") + name;
+    if (down && refused) {
+        if (blocked_) blockedPresses_.push_back(name);
+        if (!m[name].held) atRest_.insert(id);
+        return;
+    }
+    if (!down && atRest_.erase(id)) return;
+    if (down && atRest_.count(id)) return;
+    apply(m[name], down);
+}
+
 void Input::beginFrame(const std::function<bool(const std::string&)>& usable,
                        const std::function<void(const std::string&)>& clicked) {
     std::vector<Change> q;
     q.swap(queue_);
+    blockedPresses_.clear();
     for (auto& c : q) {
         switch (c.kind) {
-            case Change::Key: apply(keys_[c.name], c.down); break;
-            case Change::Button:
-                if (!c.down || usable(c.name)) apply(buttons_[c.name], c.down);
+            case Change::Key: press(keys_, c.name, c.down, blocked_); break;
+            case Change::Button: press(buttons_, c.name, c.down, blocked_ || (c.down && !usable(c.name))); break;
+            case Change::Axis: {
+                float v = std::clamp(c.value, -1.0f, 1.0f);
+                rawAxes_[c.name] = v;
+                const std::string id = "a:" + c.name;
+                if (v == 0) atRest_.erase(id);
+                else if (blocked_) atRest_.insert(id);
+                axes_[c.name] = blocked_ || atRest_.count(id) ? 0.0f : v;
                 break;
-            case Change::Axis: axes_[c.name] = std::clamp(c.value, -1.0f, 1.0f); break;
+            }
             case Change::Click: clicked(c.name); break;
         }
     }
+}
+
+void Input::tapKey(const std::string& key) {
+    State& s = keys_[key];
+    if (s.held) return;
+    s.pressed = s.released = true;
 }
 
 void Input::endFrame() {

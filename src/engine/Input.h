@@ -6,6 +6,7 @@
 // the engine applies them at the start of the next frame.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,21 @@ public:
     static bool isKeyName(const std::string& name);
     static bool isButtonName(const std::string& name);
 
-    // Engine side. `usable` says whether a button may be pressed now (a button
-    // whose on-screen control is hidden may not); `clicked` handles a HUD click.
+    // Engine side. While blocked (a full-screen advert covers the game) the game
+    // reads every control at rest: what was held reads as released, and a control
+    // pressed or held during the block stays at rest until it is let go; the axis
+    // stays 0 until it has come back to 0. Set before beginFrame.
+    void setBlocked(bool on);
+    // Presses that came while blocked, in the last beginFrame (the advert's own use).
+    const std::vector<std::string>& pressedWhileBlocked() const { return blockedPresses_; }
+    // `usable` says whether a button may be pressed now (a button whose
+    // on-screen control is hidden may not); `clicked` handles a HUD click.
     void beginFrame(const std::function<bool(const std::string&)>& usable,
                     const std::function<void(const std::string&)>& clicked);
     void endFrame();
+    // A HUD button standing for a key: pressed and released within this frame
+    // (called from a click, during beginFrame).
+    void tapKey(const std::string& key);
     // Every control whose held state is set, for recording.
     std::map<std::string, bool> heldControls() const;
 
@@ -60,9 +71,17 @@ private:
     static const State& get(const std::map<std::string, State>& m, const std::string& k);
     static void apply(State& s, bool down);
 
+    void press(std::map<std::string, State>& m, const std::string& name, bool down, bool refused);
+
     std::map<std::string, State> keys_, buttons_;
     std::map<std::string, float> axes_;
     std::vector<Change> queue_;
+    // Controls held by their sources but kept at rest for the game, by kind
+    // ("k:Escape", "b:Jump", "a:Hor"), and the sources' own axis values.
+    std::set<std::string> atRest_;
+    std::map<std::string, float> rawAxes_;
+    std::vector<std::string> blockedPresses_;
+    bool blocked_ = false;
 };
 
 }  // namespace engine

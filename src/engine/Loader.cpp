@@ -242,28 +242,32 @@ HudElement parseHud(const json& j, const Where& w, RefValue& clickTarget) {
     }
     if (j.contains("button")) {
         auto& b = j["button"];
-        onlyKeys(b, {"enabled", "disabledImage", "target", "method"}, w, "hud.button");
+        onlyKeys(b, {"enabled", "disabledImage", "target", "method", "key"}, w, "hud.button");
         HudButton hb;
         hb.enabled = get<bool>(b, "enabled", w, true);
         hb.disabledImage = get<std::string>(b, "disabledImage", w, "");
         hb.method = get<std::string>(b, "method", w, "");
         clickTarget.path = get<std::string>(b, "target", w, "");
+        hb.key = get<std::string>(b, "key", w, "");
+        if (!hb.key.empty() && !Input::isKeyName(hb.key)) w.fail("hud.button.key", "unknown key \"" + hb.key + "\"");
+        if (!hb.key.empty() && !hb.method.empty()) w.fail("hud.button.key", "a button has a method or a key, not both");
         h.button = hb;
     }
     if (j.contains("toggle")) {
         auto& t = j["toggle"];
-        onlyKeys(t, {"isOn", "onImage", "offImage"}, w, "hud.toggle");
+        onlyKeys(t, {"isOn", "onImage", "offImage", "mutes"}, w, "hud.toggle");
         HudToggle ht;
         ht.isOn = get<bool>(t, "isOn", w, false);
         ht.onImage = get<std::string>(t, "onImage", w, "");
         ht.offImage = get<std::string>(t, "offImage", w, "");
+        ht.mutes = get<bool>(t, "mutes", w, false);
         h.toggle = ht;
     }
     return h;
 }
 
 VirtualControl parseControl(const json& j, const Where& w) {
-    onlyKeys(j, {"kind", "name", "padding"}, w, "control");
+    onlyKeys(j, {"kind", "name", "padding", "key"}, w, "control");
     VirtualControl c;
     std::string k = get<std::string>(j, "kind", w, "button");
     if (k == "stick") c.kind = VirtualControl::Kind::Stick;
@@ -274,6 +278,7 @@ VirtualControl parseControl(const json& j, const Where& w) {
     if (c.kind == VirtualControl::Kind::Button && !Input::isButtonName(c.name)) w.fail("control.name", "unknown button \"" + c.name + "\"");
     if (c.kind != VirtualControl::Kind::Button && c.name != "Hor") w.fail("control.name", "a stick or pad feeds \"Hor\"");
     c.padding = get<float>(j, "padding", w, 16);
+    c.key = get<std::string>(j, "key", w, "");
     return c;
 }
 
@@ -407,7 +412,7 @@ struct Loader::Impl {
     ObjectDef parseObject(const json& j, const std::string& file) {
         Where w = where(file, j);
         onlyKeys(j, {"name", "tag", "layer", "active", "lifetime", "position", "rotation", "scale", "sprite", "text", "camera", "audio", "body",
-                     "colliders", "animator", "hud", "control", "behaviours", "children"},
+                     "colliders", "animator", "hud", "control", "limitX", "behaviours", "children"},
                  w, "");
         ObjectDef d;
         d.origin = file;
@@ -438,6 +443,12 @@ struct Loader::Impl {
         }
         if (j.contains("hud")) d.hud = parseHud(j["hud"], w, d.clickTarget);
         if (j.contains("control")) d.control = parseControl(j["control"], w);
+        if (j.contains("limitX")) {
+            auto& l = j["limitX"];
+            if (!l.is_array() || l.size() != 2) w.fail("limitX", "expected [min, max]");
+            d.limitX = Vec2{num(l[0], w, "limitX"), num(l[1], w, "limitX")};
+            if (d.limitX->x > d.limitX->y) w.fail("limitX", "min is above max");
+        }
         if (j.contains("behaviours")) {
             if (!j["behaviours"].is_array()) w.fail("behaviours", "expected a list");
             for (auto& bj : j["behaviours"]) {

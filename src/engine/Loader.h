@@ -68,6 +68,7 @@ struct ObjectDef {
     std::optional<HudElement> hud;
     RefValue clickTarget;  // HUD button action: object and method
     std::optional<VirtualControl> control;
+    std::optional<Vec2> limitX;
     std::optional<TileLayer> tiles;
     std::vector<BehaviourDef> behaviours;
     std::vector<ObjectDef> children;

@@ -2,6 +2,7 @@
 // Scene objects: name, tag, layer, visibility, hierarchy, transform, the
 // components the engine knows and the behaviours of the game.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ public:
     std::unique_ptr<HudElement> hud;
     std::unique_ptr<VirtualControl> control;
     std::unique_ptr<TileLayer> tiles;
+    // Scene data that keeps the object's world x within [x, y] at the end of
+    // each frame's updates (a walker's or a camera's edge of the map).
+    std::optional<Vec2> limitX;
 
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     template <class B>

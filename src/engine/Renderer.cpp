@@ -56,6 +56,13 @@ std::string withoutTags(const std::string& s) {
     return out;
 }
 
+// A control hides with all its parts (a stick's knob has no control of its own).
+bool partOfControl(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (p->control) return true;
+    return false;
+}
+
 Color greyedColor(Color c) {
     float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     float v = l * 0.5f + 0.24f;
@@ -121,7 +128,7 @@ void Renderer::draw(Engine& e) {
             if (Object* p = o->parent(); p && p->text) it.seq = seqOf[p], it.under = 1;
             items.push_back(it);
         }
-        if (o->hud && (controlsShown_ || !o->control)) hud.emplace_back(i, o);
+        if (o->hud && (controlsShown_ || !partOfControl(*o) || (o->control && !o->control->key.empty()))) hud.emplace_back(i, o);
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -144,7 +151,10 @@ void Renderer::draw(Engine& e) {
     std::stable_sort(hud.begin(), hud.end(), [](auto& a, auto& b) {
         return a.second->hud->order != b.second->hud->order ? a.second->hud->order < b.second->hud->order : a.first < b.first;
     });
-    for (auto& [seq, o] : hud) drawHud(*o, *o->hud);
+    for (auto& [seq, o] : hud) {
+        if (o->control && !o->control->key.empty() && !controlsShown_) drawKeyPrompt(*o->hud, *o->control);
+        else drawHud(*o, *o->hud);
+    }
     painter_.endFrame();
 }
 
@@ -255,6 +265,29 @@ void Renderer::drawText(const Object& o, const TextMesh& t, const Projection& p)
     painter_.draw(text, st, box.x, box.y, density_, angle, SDL_FPoint{ax * block.w, ay * block.h});
 }
 
+// A dark rounded plate along the bottom of the control's rect: a key cap, then what it does.
+void Renderer::drawKeyPrompt(const HudElement& h, const VirtualControl& c) {
+    const std::string what = h.text && !h.text->text.empty() ? h.text->text : c.name;
+    TextStyle cap, label;
+    cap.px = label.px = 18;
+    cap.bold = label.bold = true;
+    cap.color = {0.17f, 0.13f, 0.21f, 1};
+    label.color = {1, 1, 1, 1};
+    TextPainter::Size k = painter_.measure(c.key, cap, density_), t = painter_.measure(what, label, density_);
+    const float pad = 8, gap = 8, height = 36;
+    const float w = pad + k.w + 2 * pad + gap + t.w + pad;
+    const Rect& r = h.rect;
+    const float x = std::min(r.x + r.w, kW - 8) - w, y = std::min(r.y + r.h, kH - 8) - height;
+    SDL_FRect plate{x, y, w, height};
+    SDL_SetRenderDrawColor(target_, 43, 33, 53, 220);
+    SDL_RenderFillRectF(target_, &plate);
+    SDL_FRect keyCap{x + pad, y + 5, k.w + 2 * pad, height - 10};
+    SDL_SetRenderDrawColor(target_, 255, 255, 255, 255);
+    SDL_RenderFillRectF(target_, &keyCap);
+    painter_.draw(c.key, cap, keyCap.x + pad, y + (height - k.h) / 2, density_);
+    painter_.draw(what, label, keyCap.x + keyCap.w + gap, y + (height - t.h) / 2, density_);
+}
+
 void Renderer::drawHud(const Object& o, const HudElement& h) {
     const Rect& r = h.rect;
     const bool disabled = h.button && !h.button->enabled;
@@ -295,7 +328,7 @@ void Renderer::drawHud(const Object& o, const HudElement& h) {
         SDL_FRect dst{r.x, r.y, r.w, r.h};
         SDL_RenderFillRectF(target_, &dst);
     }
-    if (h.text && !h.text->text.empty()) {
+    if (h.text && !h.text->text.empty() && !(o.control && !o.control->key.empty())) {
         TextStyle st;
         st.px = h.text->fontSize;
         st.bold = h.text->bold;

@@ -22,6 +22,7 @@ class Engine;
 class Log;
 class Object;
 struct HudElement;
+struct VirtualControl;
 
 class Renderer {
 public:
@@ -41,6 +42,7 @@ private:
     void drawSprite(const Object& o, const Sprite& s, const Projection& p);
     void drawText(const Object& o, const TextMesh& t, const Projection& p);
     void drawHud(const Object& o, const HudElement& h);
+    void drawKeyPrompt(const HudElement& h, const VirtualControl& c);
     void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
               SDL_RendererFlip flip);
 

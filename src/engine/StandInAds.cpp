@@ -82,6 +82,19 @@ public:
             }
     }
 
+    Object* covering() const override {
+        for (auto& [h, ad] : ads_)
+            if (!ad.banner && ad.view && ad.view->activeSelf()) return ad.view.get();
+        return nullptr;
+    }
+    void back() override {
+        for (auto& [h, ad] : ads_)
+            if (!ad.banner && ad.view && ad.view->activeSelf()) {
+                closeByPlayer(h);
+                return;
+            }
+    }
+
     Shown shown() const override {
         Shown s;
         for (auto& [h, ad] : ads_) {

@@ -5,6 +5,7 @@
 #include "furniture/Holder.h"
 #include "furniture/SolidBox10.h"
 #include "furniture/SolidBoxScript.h"
+#include "furniture/LevelDone.h"
 #include "furniture/Spring.h"
 #include "furniture/Star.h"
 #include "furniture/tree.h"
@@ -23,6 +24,7 @@ void register_furniture(engine::Registry& r) {
     r.add<SolidBox10>();
     r.add<Coin>();
     r.add<CoinUp>();
+    r.add<LevelDone>();
 }
 
 }  // namespace game

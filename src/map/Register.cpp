@@ -1,9 +1,13 @@
 #include "engine/Registry.h"
 #include "game/Subsystems.h"
+#include "map/BuyPrompt.h"
 #include "map/PlayerLevel.h"
 
 namespace game {
 
-void register_map(engine::Registry& r) { r.add<PlayerLevel>(); }
+void register_map(engine::Registry& r) {
+    r.add<PlayerLevel>();
+    r.add<BuyPrompt>();
+}
 
 }  // namespace game

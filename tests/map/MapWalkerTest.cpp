@@ -1,10 +1,12 @@
 // The map hero's walking and the camera that follows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../menus/GameWorld.h"
 #include "engine/Animator.h"
+#include "engine/Render.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ TEST(MapWalker, FacingFollowsTheSignOfTheAxisAtOnce) {
 
 TEST(MapWalker, CameraClosesATenthOfTheGapEachFrameAtItsOwnHeight) {
     Walk w;
+    w.hero().setPosition({25, w.hero().position().y, 0});  // mid-map, away from the map's edge limits
     engine::Vec3 h = w.hero().position();
     float camY = w.camera().position().y;
     w.camera().setPosition({h.x - 10, camY, 0});
@@ -107,3 +110,31 @@ TEST(MapWalker, MapRunsAtFullSpeedAndFiftyFramesAndEscapeGoesToTheMenu) {
 }
 
 }  // namespace
+
+// Held to either end for 30 s, on every island map: the hero stays on the
+// island and the camera's view stays on the map picture.
+TEST(MapWalker, HoldingLeftOrRightKeepsTheHeroOnTheIslandAndTheViewOnThePicture) {
+    for (const char* scene : {"Levels", "LevelsB", "LevelsC"})
+        for (float dir : {-1.0f, 1.0f}) {
+            gameworld::World w;
+            w.load(scene);
+            engine::Object& hero = w.object("MapHero");
+            engine::Object& picture = w.object("Landscape");
+            const float left = picture.position().x - picture.sprite->pivot.x * picture.sprite->size.x, right = left + picture.sprite->size.x;
+            const float halfView = w->mainCamera()->camera->orthographicSize * engine::kScreenWidth / engine::kScreenHeight;
+            w->input().axisEvent("Hor", dir);
+            float minX = 1e9f, maxX = -1e9f;
+            for (int f = 0; f < 30 * 50; ++f) {
+                w.frame();
+                const float x = hero.position().x, cam = w->mainCamera()->position().x;
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                ASSERT_GE(x, left + 0.5f) << scene << " frame " << f;
+                ASSERT_LE(x, right - 0.5f) << scene << " frame " << f;
+                ASSERT_GE(cam - halfView, left - 1e-3f) << scene << " frame " << f;
+                ASSERT_LE(cam + halfView, right + 1e-3f) << scene << " frame " << f;
+            }
+            if (dir > 0) EXPECT_GT(maxX, right - 2) << scene << ": the walk reaches the far end";
+            else EXPECT_LT(minX, left + 2) << scene;
+            EXPECT_GT(w->mainCamera()->position().x + halfView, dir > 0 ? right - 0.1f : left) << scene;
+        }
+}

@@ -19,6 +19,7 @@ struct Adverts : World {
     }
     admobcontroler& ads() { return *admobcontroler::instance; }
     engine::Ads::Shown shown() { return engine->ads().shown(); }
+    using World::shown;
     void waitReady() { frames(30); }  // the stand-in's adverts are ready half a second after loading
 };
 
@@ -65,6 +66,70 @@ TEST(Adverts, ClosingTheInterstitialLogsOnceAndLoadsANewOneAtOnce) {
     a->input().click("AdClose");
     a.frame();
     EXPECT_EQ(a.count("the ad is closed"), 2);
+}
+
+// A full-screen advert takes every touch, click and key: a held stick, keys
+// and buttons change nothing behind it, only its close button and the back
+// key act, and nothing pressed during it reaches the game afterwards.
+TEST(Adverts, InterstitialTakesEveryInputAndEscapeClosesIt) {
+    Adverts a;
+    a.waitReady();
+    a.load("Level1");
+    a.frames(30);  // the hero lands
+    engine::Object* hero = a->findWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    const float x = hero->position().x;
+    a->input().axisEvent("Hor", 1);  // a stick held from before the advert
+    a.frame();
+    a.ads().showIntersisial();
+    ASSERT_TRUE(a.shown().interstitial);
+    const float shownAt = hero->position().x;
+    EXPECT_GT(shownAt, x) << "the stick walked the hero before the advert";
+    a->input().keyEvent("Space", true);
+    a->input().buttonEvent("Jump", true);
+    a->input().click("PauseButton");
+    a.frames(50);
+    EXPECT_NEAR(hero->position().x, shownAt, 0.2) << "nothing walks behind the advert";
+    EXPECT_FALSE(a.shown("Hud/PauseMenu"));
+    EXPECT_FALSE(a->input().getKey("Space"));
+    EXPECT_FALSE(a->input().button("Jump"));
+
+    a->input().keyEvent("Escape", true);
+    a.frame();
+    EXPECT_FALSE(a.shown().interstitial) << "the back key closes the advert";
+    EXPECT_EQ(a.count("the ad is closed"), 1);
+    a->input().keyEvent("Escape", false);
+    a.frames(20);
+    EXPECT_FALSE(a.shown("Hud/PauseMenu")) << "the Escape that closed the advert does not pause";
+    EXPECT_NEAR(hero->position().x, shownAt, 0.2) << "the stick held through the advert waits to be let go";
+    EXPECT_FALSE(a->input().getKey("Space"));
+    EXPECT_FALSE(a->input().button("Jump"));
+
+    a->input().axisEvent("Hor", 0);
+    a->input().keyEvent("Space", false);
+    a->input().buttonEvent("Jump", false);
+    a.frame();
+    a->input().axisEvent("Hor", 1);
+    a.frames(20);
+    EXPECT_GT(hero->position().x, shownAt + 1) << "a fresh push walks again";
+    a->input().keyEvent("Escape", true);
+    a.frame();
+    EXPECT_TRUE(a.shown("Hud/PauseMenu")) << "and Escape pauses again";
+}
+
+TEST(Adverts, OnlyTheCloseButtonOfTheInterstitialCanBeClicked) {
+    Adverts a;
+    a.waitReady();
+    a.ads().showIntersisial();
+    ASSERT_TRUE(a.shown().interstitial);
+    a->input().click("Island1");  // under the advert
+    EXPECT_EQ(a.frame(), std::nullopt);
+    EXPECT_TRUE(a.shown().interstitial);
+    a->input().click("AdClose");
+    a.frame();
+    EXPECT_FALSE(a.shown().interstitial);
+    a->input().click("Island1");
+    EXPECT_EQ(a.frame(), "Levels");
 }
 
 TEST(Adverts, WithLoadsFailingEveryShowShowsNothingAndPlayGoesOn) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
+#include <fstream>
+
+#include "app/Run.h"
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Sequence.h"
@@ -63,6 +66,20 @@ TEST(Pause, EscapeTwicePausesThenResumesAtFullSpeed) {
     l.expectPaused(true, "held paused");
     l.escape();
     l.expectPaused(false, "after the second press");
+}
+
+// On a touch-only phone the HUD's pause button is the way in and out.
+TEST(Pause, PauseButtonPausesAndASecondTapResumes) {
+    Level l;
+    l->input().click("PauseButton");
+    l.frame();
+    l.expectPaused(true, "after one tap");
+    EXPECT_TRUE(l.shown("Hud/PauseButton")) << "the button stays to be tapped again";
+    l.frames(5);
+    l.expectPaused(true, "held paused");
+    l->input().click("PauseButton");
+    l.frame();
+    l.expectPaused(false, "after the second tap");
 }
 
 TEST(Pause, RunningHoldsTheTimeScaleAtOneEveryFrame) {
@@ -164,6 +181,33 @@ TEST(Sound, MuteStaysAfterASceneLoadAndThePauseMenuHasItsOwnToggle) {
     w->input().click("Sound");
     w.frame();
     EXPECT_EQ(w->masterVolume(), 0);
+}
+
+// --mute: the menu's toggle starts on, so the game stays muted until the
+// player turns sound on; then the scenes' toggles start as their scenes say.
+TEST(Sound, StartedMutedStaysMutedThroughTheMenuUntilThePlayerTurnsSoundOn) {
+    app::Session s;
+    TempDir data;
+    s.options = app::parseOptions({"--headless", "--mute", "--scene", "Menu", "--data-dir", data.path()});
+    ASSERT_EQ(app::openSession(s), app::kOk) << s.loadError;
+    engine::Engine& e = *s.engine;
+    e.log().echo = false;
+    for (int i = 0; i < 5; ++i) e.frame();
+    EXPECT_EQ(e.masterVolume(), 0);
+    EXPECT_TRUE(e.find("Sound")->hud->toggle->isOn);
+    ASSERT_TRUE(e.loadSceneNow("Level2"));
+    e.input().keyEvent("Escape", true);
+    e.frame();
+    e.frame();
+    EXPECT_EQ(e.masterVolume(), 0) << "the pause menu's toggle starts on as well";
+    e.input().click("Sound");
+    e.frame();
+    EXPECT_EQ(e.masterVolume(), 1);
+    ASSERT_TRUE(e.loadSceneNow("Menu"));
+    e.frame();
+    EXPECT_FALSE(e.find("Sound")->hud->toggle->isOn) << "the player has turned sound on";
+    EXPECT_EQ(e.masterVolume(), 1);
+    gameworld::resetProgress();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(Scenes, IslandMapsHoldTheirSpotsLocksPricesAndControls) {
             ASSERT_NE(lock, nullptr) << scene << " lock " << n;
             EXPECT_TRUE(lock->activeSelf()) << "locks are visible at the start";
             int price = grid::place(island, n).price;
-            EXPECT_EQ(lock->text->text, price ? std::to_string(price) : "") << scene << " lock " << n;
+            EXPECT_EQ(lock->text->text, price ? std::to_string(price) : "Boss") << scene << " lock " << n;
             for (int other = 1; other <= 3; ++other)
                 if (other != island) EXPECT_FALSE(hero->lock(other, n)) << "other islands' locks stay empty";
         }
@@ -87,6 +87,11 @@ TEST(Scenes, IslandMapsHoldTheirSpotsLocksPricesAndControls) {
         EXPECT_FALSE(hero->Enter->activeSelf());
         EXPECT_EQ(hero->Buy->control->name, "buy");
         EXPECT_EQ(hero->Enter->control->name, "Enter");
+        EXPECT_EQ(hero->Buy->control->key, "B");
+        EXPECT_EQ(hero->Enter->control->key, "Return");
+        for (int n = 1; n <= 8; ++n) EXPECT_EQ(w.object("Number" + std::to_string(n)).text->text, std::to_string(n)) << scene;
+        EXPECT_NE(w.object("Music").audio, nullptr);
+        EXPECT_EQ(w.object("Music").audio->clip, "sounds/music_map.wav");
         EXPECT_EQ(w.object("Hor").control->name, "Hor");
         engine::Object* coins = w->findWithTag("text");
         ASSERT_NE(coins, nullptr);

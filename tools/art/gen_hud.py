@@ -84,12 +84,12 @@ def speaker(cx, cy, k, on):
 
 def health():
     s = Svg(200, 24)
-    s.add(rect(1.5, 1.5, 197, 21, OUT, rx=10.5, stroke=None, extra='opacity="0.35"'))
     s.add(rect(1.5, 1.5, 197, 21, None, rx=10.5, sw=SW))
     s.add(rect(4, 4, 192, 16, None, rx=8, stroke=WHITE, sw=1.2, extra='opacity="0.5"'))
     s.save('hud/health_frame')
     s = Svg(200, 24)
-    fill = s.lin([(0, '#ff4a4a'), (0.45, '#ffd23a'), (1, '#5fe06a')], 0, 0, 1, 0)
+    # One colour along the bar: full reads full at a glance; a gradient looked half empty.
+    fill = s.lin([(0, '#8af27f'), (1, '#33b545')], 0, 0, 0, 1)
     s.add(rect(3, 3, 194, 18, fill, rx=9, stroke=None))
     s.add(rect(8, 5.5, 184, 4.5, WHITE, rx=2.25, stroke=None, extra='opacity="0.45"'))
     s.add(rect(3, 15, 194, 6, '#000000', rx=3, stroke=None, extra='opacity="0.12"'))
