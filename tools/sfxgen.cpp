@@ -611,6 +611,48 @@ Buffer music_boss() {
     return b;
 }
 
+Buffer fx_troll_hit() {  // a low grunt with a thump
+    Buffer b = make(0.3);
+    mix(b, {.wave = Wave::Saw, .f0 = 160, .f1 = 90, .dur = 0.2, .vol = 0.6, .decay = 0.12, .sustain = 0.5, .release = 0.06,
+            .vib_rate = 30, .vib_depth = 0.08});
+    mix(b, {.wave = Wave::Noise, .f0 = 2500, .f1 = 600, .dur = 0.08, .vol = 0.5, .decay = 0.06, .sustain = 0.2, .release = 0.03, .seed = 31});
+    return b;
+}
+
+Buffer fx_troll_death() {  // a falling groan, then a bump on the ground
+    Buffer b = make(0.8);
+    mix(b, {.wave = Wave::Saw, .f0 = 220, .f1 = 55, .dur = 0.55, .vol = 0.55, .decay = 0.2, .sustain = 0.6, .release = 0.1,
+            .vib_rate = 12, .vib_depth = 0.06});
+    mix(b, {.wave = Wave::Noise, .f0 = 1200, .f1 = 200, .start = 0.55, .dur = 0.15, .vol = 0.7, .decay = 0.1, .sustain = 0.2,
+            .release = 0.08, .seed = 37});
+    return b;
+}
+
+Buffer fx_cannon_shot() {  // a hollow boom with a hiss of flame
+    Buffer b = make(0.5);
+    mix(b, {.wave = Wave::Triangle, .f0 = 140, .f1 = 40, .dur = 0.3, .vol = 0.8, .decay = 0.2, .sustain = 0.4, .release = 0.1});
+    mix(b, {.wave = Wave::Noise, .f0 = 5000, .f1 = 800, .dur = 0.4, .vol = 0.45, .decay = 0.3, .sustain = 0.3, .release = 0.1, .seed = 41});
+    return b;
+}
+
+Buffer fx_rock_roll() {  // a long low rumble
+    Buffer b = make(2.0);
+    mix(b, {.wave = Wave::Noise, .f0 = 300, .f1 = 180, .dur = 1.9, .vol = 0.8, .attack = 0.2, .decay = 0.3, .sustain = 0.8, .release = 0.4,
+            .seed = 43});
+    mix(b, {.wave = Wave::Triangle, .f0 = 55, .f1 = 50, .dur = 1.9, .vol = 0.4, .attack = 0.2, .release = 0.4, .vib_rate = 7, .vib_depth = 0.1});
+    lowpass(b, 900);
+    return b;
+}
+
+Buffer fx_rock_break() {  // crunching gravel
+    Buffer b = make(0.45);
+    for (int i = 0; i < 4; ++i)
+        mix(b, {.wave = Wave::Noise, .f0 = 3000.0 - 500 * i, .f1 = 400, .start = 0.07 * i, .dur = 0.12, .vol = 0.6 - 0.1 * i, .decay = 0.08,
+                .sustain = 0.2, .release = 0.05, .seed = 47u + i});
+    mix(b, {.wave = Wave::Square, .f0 = 120, .f1 = 60, .dur = 0.12, .vol = 0.35, .decay = 0.08, .sustain = 0.3, .release = 0.04, .duty = 0.3});
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -622,11 +664,13 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
 
-    const std::array<std::pair<const char*, std::function<Buffer()>>, 19> effects{{
+    const std::array<std::pair<const char*, std::function<Buffer()>>, 24> effects{{
         {"jump", fx_jump}, {"coin", fx_coin}, {"hurt", fx_hurt}, {"death", fx_death}, {"lose", fx_lose}, {"shot", fx_shot},
         {"diamond", fx_diamond}, {"pickup", fx_pickup}, {"spring", fx_spring}, {"click", fx_click}, {"buy", fx_buy}, {"gate", fx_gate},
         {"box_break", fx_box_break}, {"block_bump", fx_block_bump}, {"coin_paid", fx_coin_paid},
         {"boss_hurt", fx_boss_hurt}, {"boss_death", fx_boss_death}, {"win", fx_win}, {"rock", fx_rock},
+        {"troll_hit", fx_troll_hit}, {"troll_death", fx_troll_death}, {"cannon_shot", fx_cannon_shot}, {"rock_roll", fx_rock_roll},
+        {"rock_break", fx_rock_break},
     }};
     const std::array<std::pair<const char*, std::function<Buffer()>>, 6> music{{
         {"music_level", music_level}, {"music_map", music_map}, {"music_menu", music_menu},
