@@ -1,0 +1,61 @@
+"""Level2, "Troll Wood": trolls and moving spikes, one at a time.
+
+1. The stick lies at the start; the first troll walks on flat ground in full
+   view. Two strikes kill it and it leaves the first diamond.
+2. A moving spike on flat ground: jump it (coins hang over its path).
+3. Up the steps, a troll on a raised shelf; a plank above it holds the
+   second diamond (a small detour).
+4. The gun, then a troll walking behind a spike: shoot it from afar.
+5. Over the pond, the last troll under a high ledge with the third diamond,
+   then the gate and the flag.
+Coins: 44 placed, and 3 that trolls leave.
+"""
+from kit import Level
+
+# Only the first troll drops a diamond; the others leave a coin.
+COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
+
+
+def level():
+    lv = Level("Level2", 140)
+    lv.ground(0, 34)
+    lv.hero(3)
+    lv.coins(6, 4.2, 4)
+    lv.pickup("Steck", 11)
+    # 1. the first troll (drops diamond 1)
+    lv.troll(26, 19, 32, y=3.4)
+    lv.coin_arc(33, 38, 4, 3, 5)
+    lv.gap(34, 37)
+    # 2. a spike on flat ground
+    lv.ground(37, 52)
+    lv.spike(45, 39, 51)
+    lv.coins(42, 5.5, 6)
+    # 3. steps up to a shelf with a troll; the plank above holds diamond 2
+    x = lv.steps(52, 2, width=3)
+    lv.ground(x, 72, top=5)
+    lv.troll(67, 61, 71, y=5.4, **COIN)
+    lv.platform(62, 66, top=7)
+    lv.diamond(64, 8)
+    lv.coins(62.5, 8, 3, dx=1.5)
+    # 4. down again: the gun, then a spike guarding a troll
+    lv.ground(72, 98)
+    lv.coins(73, 6.5, 3, dy=-0.8)
+    lv.pickup("GunPickup", 77)
+    lv.spike(85, 81, 89)
+    lv.troll(94, 90, 97.5, y=3.4, **COIN)
+    lv.coins(80, 4.2, 10)
+    # 5. the pond, then the last troll below a ledge with diamond 3
+    lv.gap(98, 101)
+    lv.coin_arc(97, 102, 4, 3, 5)
+    lv.ground(101, 128)
+    lv.ground(110, 112, top=5)
+    lv.platform(113, 117, top=7)
+    lv.diamond(115.5, 8)
+    lv.coins(113.5, 8, 2)
+    lv.troll(121, 113, 126, y=3.4, **COIN)
+    lv.coins(118, 4.2, 6)
+    lv.ground(128, 140)
+    lv.gate(131)
+    lv.end(136)
+    lv.decorate(every=6, skip=[(17, 34), (126, 140)])
+    return lv
