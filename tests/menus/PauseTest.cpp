@@ -125,13 +125,13 @@ TEST(Pause, WhilePausedNoPhysicsStepWaitOrDelayedCallRuns) {
     engine::Object* probe = l->createObject("Probe");
     probe->body = std::make_unique<engine::Body>();
     probe->colliders.push_back(std::make_unique<engine::Collider>());
-    probe->localPosition = {3, 5, 0};
+    probe->localPosition = {8, 8, 0};  // in open air, clear of the hero and the ground
     auto* clock = static_cast<Clockwork*>(l->addBehaviour(*probe, std::make_unique<Clockwork>()));
     l->activate(*probe);
     l.frames(20);
     ASSERT_GT(clock->calls, 0);
     ASSERT_GT(clock->wakes, 0);
-    ASSERT_LT(probe->position().y, 5);
+    ASSERT_LT(probe->position().y, 8);
 
     l.escape();
     int calls = clock->calls, wakes = clock->wakes;

@@ -29,7 +29,7 @@ def level():
     lv.place("FireBall", 37, 7.5)
     # 3. earth swallows a troll; a fallen boulder
     lv.place("earth", 47.5, 3.5, w=3, h=1)
-    lv.troll(52, 44, 58, y=3.4)
+    lv.troll(52, 44, 58, y=3.4, Dimound=("../templates/TrollCoin.json", "file"))
     lv.coins(49, 5.5, 4)
     lv.place("FallRock", 61, 9)
     # 4. the rock shelf: a spring up, the switch, the rocks, the diamond between them
