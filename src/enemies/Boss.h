@@ -55,6 +55,9 @@ public:
     // BossEnd3 comes only from that win. Flags are only ever set, never cleared.
     static void FromCounters();
 
+    // Adds "bossHealth", "bossAttack" and "rocks" to the trace lines.
+    static void addTraceHook(engine::Engine& engine);
+
     float health() const { return Health; }
     bool attacking() const { return Attack; }
 };

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "enemies/Boss.h"
 #include "game/Subsystems.h"
 #include "hero/Player.h"
 #include "progress/StoreBoot.h"
@@ -21,6 +22,7 @@ void boot(engine::Engine& engine) {
     bootProgressStore(engine);  // first, so its load runs before any other onStart
     makeAdController(engine);
     Player::addTraceHook(engine);
+    Boss::addTraceHook(engine);
     menu::addTraceHook(engine);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../engine/Fixture.h"
+#include "TraceLines.h"
 #include "app/InputScript.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -94,20 +95,8 @@ const Played& inProcess() {
     return r;
 }
 
-// The value of "key" in one trace line (a flat JSON object): a number or a string.
-std::optional<std::string> traceValue(const std::string& line, const std::string& key) {
-    std::smatch m;
-    std::regex re("\"" + key + "\":(\"([^\"]*)\"|[-0-9.]+)");
-    if (!std::regex_search(line, m, re)) return std::nullopt;
-    return m[2].matched ? m[2].str() : m[1].str();
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using e2e::readAll;
+using e2e::traceValue;
 
 TEST(Level1Run, TheScriptTakesEveryLessonOnTheWay) {
     const Played& r = inProcess();

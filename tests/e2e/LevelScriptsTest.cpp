@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../engine/Fixture.h"
+#include "TraceLines.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
 #include "engine/Engine.h"
@@ -35,29 +36,14 @@ std::vector<std::string> scriptNames() {
 
 std::string scriptPath(const std::string& name) { return TI_SOURCE_DIR "/tests/e2e/levels/" + name + ".input"; }
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 int allowedDeaths(const std::string& text) {
     std::smatch m;
     return std::regex_search(text, m, std::regex("# expect deaths=([0-9]+)")) ? std::stoi(m[1]) : 0;
 }
 
-std::optional<std::string> traceValue(const std::string& line, const std::string& key) {
-    std::smatch m;
-    if (!std::regex_search(line, m, std::regex("\"" + key + "\":(\"([^\"]*)\"|[-0-9.]+|true|false)"))) return std::nullopt;
-    return m[2].matched ? m[2].str() : m[1].str();
-}
-
-std::string run(const std::string& cmd, int* status) {
-    std::string out = fixture::tempDir("level-cmd") + "/out.txt";
-    *status = std::system((cmd + " > \"" + out + "\" 2>&1").c_str());
-    return readAll(out);
-}
+using e2e::readAll;
+using e2e::run;
+using e2e::traceValue;
 
 class LevelScript : public testing::TestWithParam<std::string> {
 protected:
