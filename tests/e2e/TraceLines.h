@@ -1,14 +1,13 @@
 #pragma once
-// Reading what a headless run of the game left: files, trace lines, and a
-// command's output.
-#include <cstdlib>
+// Reading what a headless run of the game left: files and trace lines; and
+// running it.
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 
-#include "../engine/Fixture.h"
+#include "../Shell.h"
 
 namespace e2e {
 
@@ -26,11 +25,11 @@ inline std::optional<std::string> traceValue(const std::string& line, const std:
     return m[2].matched ? m[2].str() : m[1].str();
 }
 
-// Runs a shell command; returns what it printed (stdout and stderr).
+// Runs a shell command; returns what it printed, its exit status in *status.
 inline std::string run(const std::string& cmd, int* status) {
-    std::string out = fixture::tempDir("e2e-cmd") + "/out.txt";
-    *status = std::system((cmd + " > \"" + out + "\" 2>&1").c_str());
-    return readAll(out);
+    ShellResult r = shell(cmd);
+    *status = r.status;
+    return r.out;
 }
 
 }  // namespace e2e
