@@ -2,10 +2,12 @@
 // the fixture scenes; the loads are requested the way a behaviour would.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "../engine/Fixture.h"
 #include "app/InputScript.h"
+#include "app/Record.h"
 #include "app/ScriptPlayer.h"
 
 namespace {
@@ -125,6 +127,49 @@ TEST(ScriptSections, SectionsThatNeverBeganAreTold) {
     r.play(3, {});
     ASSERT_TRUE(r.player->unplayed());
     EXPECT_NE(r.player->unplayed()->find("section \"Empty\" (line 2) began"), std::string::npos);
+}
+
+TEST(ScriptSections, ARecordingAcrossALoadReplaysTheSame) {
+    // Live: Hor 1 and Space held from frame 1, Empty loads after frame 3, Hor -1 at frame 6.
+    std::string file = fixture::tempDir("record-sections") + "/r.input";
+    fixture::World live;
+    live->loadSceneNow("Crowd");
+    app::InputRecorder rec;
+    ASSERT_TRUE(rec.open(file, "Crowd", 1, nullptr));
+    std::vector<std::pair<float, bool>> seenLive;
+    int64_t loads = live->sceneLoads();
+    for (int64_t f = 0; f < 9; ++f) {
+        rec.setFrame(f);
+        if (f == 1) {
+            live->input().axisEvent("Hor", 1), rec.note("Hor", "1");
+            live->input().keyEvent("Space", true), rec.note("Space", "down");
+        }
+        if (f == 6) live->input().axisEvent("Hor", -1), rec.note("Hor", "-1");
+        if (f == 3) live->loadScene("Empty");
+        live->frame();
+        seenLive.push_back({live->input().axis("Hor"), live->input().getKey("Space")});
+        if (live->sceneLoads() != loads) {
+            loads = live->sceneLoads();
+            rec.sceneLoaded(live->sceneName(), f + 1, app::InputRecorder::held(live->input()));
+        }
+    }
+    rec.close();
+
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    Played r(text.str(), "Crowd");
+    ASSERT_EQ(r.script.sections.size(), 1u);
+    EXPECT_EQ(r.script.sections[0].scene, "Empty");
+    std::vector<std::pair<float, bool>> seenReplay;
+    for (int64_t f = 0; f < 9; ++f) {
+        r.player->beforeFrame();
+        if (f == 3) r.w->loadScene("Empty");
+        r.w->frame();
+        seenReplay.push_back({r.w->input().axis("Hor"), r.w->input().getKey("Space")});
+        ASSERT_FALSE(r.player->afterFrame());
+    }
+    EXPECT_EQ(seenReplay, seenLive);
 }
 
 }  // namespace
