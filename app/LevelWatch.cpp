@@ -46,6 +46,7 @@ void LevelWatch::afterFrame(int frame) {
     engine::TraceRow row = e_.traceRow();
     run_.heroX = valueOf<double>(row, "heroX", run_.heroX);
     run_.heroY = valueOf<double>(row, "heroY", run_.heroY);
+    run_.health = valueOf<double>(row, "health", run_.health);
     bool dead = valueOf<bool>(row, "dead", false);
     if (dead && !dead_) run_.deaths.push_back({frame, run_.heroX, run_.heroY});
     dead_ = dead;

@@ -21,6 +21,7 @@ struct LevelRun {
     struct Death { int frame; double x, y; };
     std::vector<Death> deaths;
     double heroX = 0, heroY = 0;  // the hero's last position in the level
+    double health = 0;
     bool finished() const { return menu >= 0; }
 };
 

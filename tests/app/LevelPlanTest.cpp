@@ -36,10 +36,15 @@ TEST(LevelPlan, ReadsTheHeaderAndTurnsStepsIntoControls) {
     EXPECT_EQ(a[4].control + a[4].value, "Hor-0.5");
     EXPECT_EQ(a[5].control + a[5].value, "clickPauseButton");
     EXPECT_EQ(p.steps[2].actions[1].holdFrames, 5);
+    EXPECT_FALSE(p.steps[2].always);
+    levelbot::Plan rules = parse("# three-isles plan 1 scene=S\nalways ahead<=2.6 landed: jump\n");
+    ASSERT_EQ(rules.steps.size(), 1u);
+    EXPECT_TRUE(rules.steps[0].always);
+    EXPECT_EQ(rules.steps[0].when.size(), 2u);
 }
 
 TEST(LevelPlan, ConditionsHoldOnlyTogether) {
-    levelbot::Plan p = parse("# three-isles plan 1 scene=S\nx>=30 y<=4: jump\nafter 20: stop\nframe 100: right\ndiamonds>=2: left\nlanded x>=5: jump\n");
+    levelbot::Plan p = parse("# three-isles plan 1 scene=S\nx>=30 y<=4: jump\nafter 20: stop\nframe 100: right\ndiamonds>=2: left\nlanded x>=5: jump\nahead<=2.5: jump\n");
     struct Case {
         int step;
         levelbot::State s;
@@ -48,7 +53,8 @@ TEST(LevelPlan, ConditionsHoldOnlyTogether) {
     for (const Case& c : {Case{0, {0, 0, 0, 30, 4}, true}, {0, {0, 0, 0, 29.9, 4}, false}, {0, {0, 0, 0, 31, 4.1}, false},
                           {1, {119, 100, 0, 0, 0}, false}, {1, {120, 100, 0, 0, 0}, true}, {2, {99, 0, 0, 0, 0}, false},
                           {2, {100, 0, 0, 0, 0}, true}, {3, {0, 0, 1, 0, 0}, false}, {3, {0, 0, 2, 0, 0}, true},
-                          {4, {0, 0, 0, 5, 4, false}, false}, {4, {0, 0, 0, 5, 4, true}, true}, {4, {0, 0, 0, 4, 4, true}, false}})
+                          {4, {0, 0, 0, 5, 4, false}, false}, {4, {0, 0, 0, 5, 4, true}, true}, {4, {0, 0, 0, 4, 4, true}, false},
+                          {5, {0, 0, 0, 0, 0, false, 2.5}, true}, {5, {0, 0, 0, 0, 0, false, 2.6}, false}})
         EXPECT_EQ(levelbot::holds(p.steps[c.step], c.s), c.holds) << "step " << c.step << " frame " << c.s.frame << " x " << c.s.x;
 }
 

@@ -29,7 +29,8 @@ Condition condition(const std::string& w) {
         c.kind = Condition::Landed;
         return c;
     }
-    for (auto [name, kind] : {std::pair{"x", Condition::X}, {"y", Condition::Y}, {"diamonds", Condition::Diamonds}}) {
+    for (auto [name, kind] : {std::pair{"x", Condition::X}, {"y", Condition::Y}, {"diamonds", Condition::Diamonds},
+                              {"ahead", Condition::Ahead}, {"behind", Condition::Behind}}) {
         std::string n = name;
         for (auto [op, atLeast] : {std::pair{">=", true}, {"<=", false}})
             if (w.rfind(n + op, 0) == 0) {
@@ -39,7 +40,7 @@ Condition condition(const std::string& w) {
                 return c;
             }
     }
-    throw std::invalid_argument("unknown condition \"" + w + "\" (start, landed, frame N, after N, x>=V, x<=V, y>=V, y<=V, diamonds>=N)");
+    throw std::invalid_argument("unknown condition \"" + w + "\" (start, landed, frame N, after N, x>=V, x<=V, y>=V, y<=V, diamonds>=N, ahead<=D, behind<=D)");
 }
 
 void actions(std::istringstream& in, Step& step) {
@@ -117,7 +118,9 @@ Plan Plan::parse(std::istream& in, const std::string& name) {
             while (!s.text.empty() && (s.text.back() == ' ' || s.text.back() == '\r')) s.text.pop_back();
             std::istringstream when(line.substr(0, colon));
             for (std::string w; when >> w;) {
-                if (w == "frame" || w == "after") {
+                if (w == "always" && s.when.empty() && !s.always) {
+                    s.always = true;
+                } else if (w == "frame" || w == "after") {
                     std::string v;
                     if (!(when >> v)) throw std::invalid_argument(w + " needs a frame count");
                     Condition c;
@@ -158,6 +161,8 @@ bool holds(const Step& step, const State& s) {
             case Condition::Y: ok = cmp(s.y); break;
             case Condition::Diamonds: ok = cmp(s.diamonds); break;
             case Condition::Landed: ok = s.landed; break;
+            case Condition::Ahead: ok = cmp(s.ahead); break;
+            case Condition::Behind: ok = cmp(s.behind); break;
         }
         if (!ok) return false;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // A plan: how the finishing-script bot plays a level. One step a line,
 // "CONDITIONS: ACTIONS"; steps fire in order, one a frame, each once its
-// conditions hold. See docs/levels.md.
+// conditions hold. A step that begins with "always" is a rule instead: it
+// fires whenever its conditions hold (at most every 10 frames), beside the
+// steps. See docs/levels.md.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 namespace levelbot {
 
 struct Condition {
-    enum Kind { Start, Frame, After, X, Y, Diamonds, Landed } kind = Start;
+    enum Kind { Start, Frame, After, X, Y, Diamonds, Landed, Ahead, Behind } kind = Start;
     bool atLeast = true;  // >= (else <=) for X, Y, Diamonds
     double value = 0;
 };
@@ -24,6 +26,7 @@ struct Action {
 struct Step {
     int line = 0;
     std::string text;
+    bool always = false;
     std::vector<Condition> when;
     std::vector<Action> actions;
 };
@@ -33,6 +36,9 @@ struct State {
     int frame = 0, lastFired = 0, diamonds = 0;
     double x = 0, y = 0;
     bool landed = false;  // the hero's height did not change in the last frame
+    // How far the nearest harmful thing ("Enemy" tag, within 1.5 units of the
+    // hero's height) is ahead (+x) of the hero and behind it; 1e9 when none.
+    double ahead = 1e9, behind = 1e9;
 };
 
 struct Plan {

@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         std::multimap<int, std::string> releases;  // frame -> control
         levelbot::State st;
         size_t next = 0;
+        std::vector<int> ruleFired(plan.steps.size(), -1000);
         std::ostringstream fired;
         int f = 0;
         for (; f < plan.frames && !watch.run().finished(); ++f) {
@@ -96,13 +97,30 @@ int main(int argc, char** argv) {
             st.x = watch.run().heroX;
             st.landed = f > 0 && std::abs(watch.run().heroY - st.y) < 1e-4;
             st.y = watch.run().heroY;
+            st.ahead = st.behind = 1e9;
+            for (engine::Object* o : e.findAllWithTag("Enemy")) {
+                engine::Vec3 p = o->position();
+                if (std::abs(p.y - st.y) > 1.5) continue;
+                if (p.x >= st.x) st.ahead = std::min(st.ahead, p.x - st.x);
+                else st.behind = std::min(st.behind, st.x - p.x);
+            }
             st.diamonds = watch.run().diamonds;
             for (auto it = releases.begin(); it != releases.end() && it->first <= f;) {
                 rec.add(f, it->second, "up", now);
                 it = releases.erase(it);
             }
-            if (next < plan.steps.size() && levelbot::holds(plan.steps[next], st)) {
-                const levelbot::Step& s = plan.steps[next++];
+            const levelbot::Step* firing = nullptr;
+            for (size_t i = 0; i < plan.steps.size() && !firing; ++i) {
+                const levelbot::Step& r = plan.steps[i];
+                if (r.always && f - ruleFired[i] >= 10 && levelbot::holds(r, st)) {
+                    firing = &r;
+                    ruleFired[i] = f;
+                }
+            }
+            while (next < plan.steps.size() && plan.steps[next].always) ++next;
+            if (!firing && next < plan.steps.size() && levelbot::holds(plan.steps[next], st)) firing = &plan.steps[next++];
+            if (firing) {
+                const levelbot::Step& s = *firing;
                 rec.lines << "# " << s.text << '\n';
                 for (const levelbot::Action& a : s.actions) {
                     rec.add(f, a.control, a.value, now);
@@ -111,12 +129,20 @@ int main(int argc, char** argv) {
                 char buf[160];
                 std::snprintf(buf, sizeof buf, "  line %3d  frame %5d  hero (%7.2f, %5.2f)  %s\n", s.line, f, st.x, st.y, s.text.c_str());
                 fired << buf;
-                st.lastFired = f;
+                if (!s.always) st.lastFired = f;
             }
             now.apply(f, e.input());
             e.frame();
             watch.afterFrame(f);
-            if (every && f % every == 0) std::printf("frame %5d  hero (%7.2f, %5.2f)\n", f, watch.run().heroX, watch.run().heroY);
+            if (every && f % every == 0) {
+                std::printf("frame %5d  hero (%7.2f, %5.2f) health %3.0f", f, watch.run().heroX, watch.run().heroY, watch.run().health);
+                // What can hurt the hero near it, to time a jump.
+                for (engine::Object* o : e.findAllWithTag("Enemy")) {
+                    engine::Vec3 p = o->position();
+                    if (std::abs(p.x - watch.run().heroX) < 8) std::printf("  %s (%.2f, %.2f)", o->name.c_str(), p.x, p.y);
+                }
+                std::printf("\n");
+            }
         }
         const app::LevelRun& r = watch.run();
         bool ok = r.finished() && static_cast<int>(r.deaths.size()) <= plan.expectDeaths;
@@ -124,7 +150,7 @@ int main(int argc, char** argv) {
 
         std::cout << plan.scene << ": " << (r.finished() ? "finished" : "NOT finished") << " after " << r.frames << " frames ("
                   << r.frames / 50.0 << " s)\n"
-                  << "  steps fired: " << next << " of " << plan.steps.size() << '\n'
+                  << "  steps: " << next << " of " << plan.steps.size() << " passed\n"
                   << fired.str() << "  diamonds: " << r.diamonds << "\n  gate opened: "
                   << (r.gateOpened >= 0 ? "frame " + std::to_string(r.gateOpened) + " with " + std::to_string(r.diamondsAtGate) + " diamonds"
                                         : std::string("no"))
