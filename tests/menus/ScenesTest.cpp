@@ -120,7 +120,7 @@ TEST(Scenes, EveryLevelNotBuiltYetSaysSoAndHasThePauseMenu) {
         for (auto method : {"Restart", "Menu", "Contnie"}) EXPECT_EQ(button(w, std::string("Hud/PauseMenu/") + method).method, method);
         expectPicturesExist(w);
     }
-    EXPECT_GE(placeholders, 20) << "most levels are not built yet";
+    EXPECT_GT(placeholders, 0) << "no stand-in left to check (drop this test once every level is built)";
 }
 
 }  // namespace
