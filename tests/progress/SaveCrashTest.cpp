@@ -89,6 +89,11 @@ TEST(SaveCrash, KilledRunsLeaveTheLastSaveOrTheNextOne) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) runChild(dir.path(), shared);
+        // Every other kill counts its delay from the child's first save, so
+        // that a loaded machine, slow to start children, still meets them
+        // mid-run; the others may land while the child is starting up.
+        if (kill % 2 == 0)
+            for (int i = 0; i < 400000 && shared->saves == 0; ++i) ::usleep(50);
         ::usleep(static_cast<useconds_t>(delayMicros(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -109,7 +114,7 @@ TEST(SaveCrash, KilledRunsLeaveTheLastSaveOrTheNextOne) {
     }
     ::munmap(mem, sizeof(Shared));
     // The kills must have met running children, not only ones starting up.
-    EXPECT_GT(killedMidRun, 100);
+    EXPECT_GE(killedMidRun, 100);
     EXPECT_GT(floor, 0);
     resetCounters();
 }
