@@ -78,16 +78,13 @@ def bg_sky_desert():
 
 
 def bg_sky_night():
-    """Island 3: a clear mountain night, stars, a moon and an aurora band."""
+    """Island 3: a clear mountain night, stars and a moon."""
     s = Svg(800, 400)
     s.add(sky(s, 0, 0, 800, 400, [(0, '#1f1a55'), (0.5, '#4a3c98'), (1, '#a58fe0')]))
     s.add(night_stars(800, 260, 70))
-    aur = s.lin([(0, '#6affc8', 0), (0.3, '#6affc8', 0.4), (0.7, '#ff8af0', 0.3), (1, '#ff8af0', 0)], 0, 50, 0, 160, user=True)
-    pts = [(x, 100 + 26 * math.sin(x / 130.0) + 10 * math.sin(x / 47.0)) for x in range(-20, 841, 40)]
-    s.add(path(smooth_d(pts) + ' L' + smooth_d([(x, y + 56) for x, y in reversed(pts)])[1:] + ' Z', aur, stroke=None))
-    s.add(circle(640, 80, 36, s.rad([(0, '#ffffff'), (1, '#dcd6ff')], cx=0.4, cy=0.4), '#b1a6e6', 3))
-    s.add(circle(628, 70, 7, '#cfc8f5', stroke=None))
-    s.add(circle(652, 94, 5, '#cfc8f5', stroke=None))
+    s.add(circle(560, 150, 30, s.rad([(0, '#ffffff'), (1, '#dcd6ff')], cx=0.4, cy=0.4), '#b1a6e6', 3))
+    s.add(circle(550, 142, 6, '#cfc8f5', stroke=None))
+    s.add(circle(570, 162, 4, '#cfc8f5', stroke=None))
     s.save('backgrounds/sky_night')
 
 
