@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <map>
 #include <string>
@@ -26,16 +25,7 @@
 namespace {
 
 const std::string& assetFolder() {
-    static const std::string dir = [] {
-        namespace fs = std::filesystem;
-        const auto over = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        std::string d = fixture::tempDir("boss-assets");
-        fs::copy(TI_FIXTURE_DIR "/hero", d, over);
-        fs::copy(TI_FIXTURE_DIR "/boss", d, over);
-        fs::copy(TI_SOURCE_DIR "/assets/templates", d + "/templates", over);
-        fs::copy(TI_SOURCE_DIR "/assets/animations", d + "/animations", over);
-        return d;
-    }();
+    static const std::string dir = fixture::withGameObjects("boss-assets", {"hero", "boss"});
     return dir;
 }
 

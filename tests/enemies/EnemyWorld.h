@@ -26,16 +26,7 @@
 namespace enemytest {
 
 inline const std::string& assetFolder() {
-    static const std::string dir = [] {
-        namespace fs = std::filesystem;
-        const auto over = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        std::string d = fixture::tempDir("enemy-assets");
-        fs::copy(TI_FIXTURE_DIR "/hero", d, over);
-        fs::copy(TI_FIXTURE_DIR "/enemies", d, over);
-        fs::copy(TI_SOURCE_DIR "/assets/templates", d + "/templates", over);
-        fs::copy(TI_SOURCE_DIR "/assets/animations", d + "/animations", over);
-        return d;
-    }();
+    static const std::string dir = fixture::withGameObjects("enemy-assets", {"hero", "enemies"});
     return dir;
 }
 

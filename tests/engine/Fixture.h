@@ -49,6 +49,19 @@ inline std::string tempDir(const std::string& name) {
     return p.string();
 }
 
+// A temporary asset folder: the named folders of tests/fixtures copied one
+// over the other, then every template and animator of the game, so that
+// fixture scenes run the very objects the game's scenes place.
+inline std::string withGameObjects(const std::string& label, const std::vector<std::string>& fixtures) {
+    namespace fs = std::filesystem;
+    const auto over = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    std::string d = tempDir(label);
+    for (const std::string& f : fixtures) fs::copy(TI_FIXTURE_DIR "/" + f, d, over);
+    fs::copy(TI_SOURCE_DIR "/assets/templates", d + "/templates", over);
+    fs::copy(TI_SOURCE_DIR "/assets/animations", d + "/animations", over);
+    return d;
+}
+
 struct World {
     engine::Registry registry;
     std::unique_ptr<engine::Engine> engine;
