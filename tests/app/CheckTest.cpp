@@ -48,6 +48,11 @@ TEST(Check, FindsEachKindOfFaultNamingFileObjectAndField) {
     } cases[] = {
         {"scenes/Whole.tmj", "scenes/Level2.tmj", {}},
         {"scenes/Whole.tmj", "scenes/Boss1.tmj", {}},
+        {"scenes/TrollDropsTheThirdDiamond.tmj", "scenes/Level2.tmj", {}},
+        {"scenes/TrollDroppingACoin.tmj", "scenes/Level2.tmj", {"field \"Dimound\": a level needs exactly three diamonds; it has 2"}},
+        {"scenes/TrollWithoutEnd.tmj", "scenes/Level2.tmj", {"object \"Troll\" (id 12): field \"EnemyEnd\": no turn marker tagged \"EnemyEnd\""}},
+        {"scenes/TrollMarkersSwapped.tmj", "scenes/Level2.tmj",
+         {"object \"Troll\" (id 12): field \"EnemyStart/EnemyEnd\": no pair of turn markers around its patrol"}},
         {"scenes/NoHero.tmj", "scenes/Level2.tmj", {"scenes/Level2.tmj: field \"Player\": no hero"}},
         {"scenes/NoCamera.tmj", "scenes/Level3B.tmj", {"scenes/Level3B.tmj: object \"Hero\" (id 5): field \"CameraObject\": not set"}},
         {"scenes/NoHud.tmj", "scenes/Boss2.tmj", {"scenes/Boss2.tmj: object \"Hero\" (id 5): field \"Player.CoinCountText\": refers to no object \"/Hud/UI/CoinText\""}},
