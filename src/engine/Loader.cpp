@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/Input.h"
@@ -32,14 +36,97 @@ struct Where {
     }
 };
 
+// Limits no real level comes near; past them a file is refused, not built.
+constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+constexpr int kMaxDepth = 64;               // nesting of JSON arrays and objects
+constexpr double kMaxReal = 1e7;            // any real number in a file
+constexpr std::size_t kMaxNameLength = 128;  // template, animator and class names
+constexpr std::size_t kMaxPathLength = 256;  // picture and sound files
+constexpr int kMaxMapSide = 4096;           // tiles across or down
+constexpr int64_t kMaxMapTiles = 1 << 20;
+constexpr int kMaxTileId = 1 << 16;         // firstgid + tile id
+constexpr std::size_t kMaxColliders = 64;   // on one object
+constexpr double kMaxScale = 1000;
+constexpr std::size_t kMaxMergedColliders = 20000;  // of one tile layer
+
+// The deepest nesting of brackets outside strings, counted before parsing so
+// that no deep value is ever built, copied or freed recursively.
+int nestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Refuses numbers that no conversion to float or int may meet: reals beyond
+// kMaxReal and integers outside 32 bits (a tile id with its flip bits is an
+// unsigned 32-bit integer). Names the place as a JSON pointer, and the
+// nearest enclosing object's name when it has one.
+void screenNumbers(const json& root, const std::string& shown) {
+    struct Item {
+        const json* j;
+        std::string at;
+        std::string owner;
+    };
+    std::vector<Item> stack{{&root, "", ""}};
+    while (!stack.empty()) {
+        Item it = std::move(stack.back());
+        stack.pop_back();
+        const json& j = *it.j;
+        bool bad = (j.is_number_float() && !(std::abs(j.get<double>()) <= kMaxReal)) ||
+                   (j.is_number_unsigned() && j.get<uint64_t>() > UINT32_MAX) ||
+                   (j.is_number_integer() && !j.is_number_unsigned() && j.get<int64_t>() < INT32_MIN);
+        if (bad) {
+            std::string where = it.owner.empty() ? "" : ": object \"" + it.owner + "\"";
+            throw LoadError(shown + where + ": field \"" + it.at + "\": the number " + j.dump() + " is out of range");
+        }
+        if (j.is_object()) {
+            std::string owner = it.owner;
+            if (auto n = j.find("name"); n != j.end() && n->is_string()) owner = n->get<std::string>();
+            for (auto& [k, v] : j.items()) stack.push_back({&v, it.at + "/" + k, owner});
+        } else if (j.is_array()) {
+            for (std::size_t i = 0; i < j.size(); ++i) stack.push_back({&j[i], it.at + "/" + std::to_string(i), it.owner});
+        }
+    }
+}
+
 json readJson(const std::string& path, const std::string& shown) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) throw LoadError(shown + ": cannot open the file");
+    if (!fs::is_regular_file(status)) throw LoadError(shown + ": is not a file");
+    if (fs::file_size(path, ec) > kMaxFileBytes || ec) throw LoadError(shown + ": larger than 8 MB");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(shown + ": cannot open the file");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) throw LoadError(shown + ": cannot read the file");
+    if (nestingDepth(text) > kMaxDepth) throw LoadError(shown + ": nested more than " + std::to_string(kMaxDepth) + " deep");
+    json j;
     try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
+        j = json::parse(text);
+    } catch (const json::exception& e) {  // parse errors and number overflows alike
         throw LoadError(shown + ": not valid JSON (" + e.what() + ")");
     }
+    screenNumbers(j, shown);
+    return j;
+}
+
+// A template or animator name: a plain file name in its folder.
+void checkName(const std::string& name, const std::string& shown) {
+    if (name.empty() || name.size() > kMaxNameLength || name == "." || name == ".." ||
+        name.find_first_of("/\\") != std::string::npos)
+        throw LoadError(shown + ": not a file name (1 to " + std::to_string(kMaxNameLength) + " characters, no folders)");
 }
 
 float num(const json& j, const Where& w, const std::string& field) {
@@ -329,8 +416,13 @@ void walk(std::vector<ObjectDef>& defs, F&& f) {
 struct Loader::Impl {
     Loader& L;
 
-    Where where(const std::string& file, const json& o) const {
-        return {file, o.is_object() ? o.value("name", std::string()) : "", o.is_object() ? o.value("id", 0) : 0};
+    // Names an object by what it holds, whatever the types of its fields.
+    static Where where(const std::string& file, const json& o) {
+        Where w{file, "", 0};
+        if (!o.is_object()) return w;
+        if (auto n = o.find("name"); n != o.end() && n->is_string()) w.object = n->get<std::string>();
+        if (auto i = o.find("id"); i != o.end() && i->is_number_integer()) w.id = i->get<int>();
+        return w;
     }
 
     int layerOf(const std::string& name, const Where& w, const std::string& field) {
@@ -424,6 +516,8 @@ struct Loader::Impl {
         d.position = vec3(j.value("position", json()), w, "position", {});
         d.rotation = vec3(j.value("rotation", json()), w, "rotation", {});
         d.scale = vec3(j.value("scale", json()), w, "scale", {1, 1, 1});
+        for (float v : {d.scale.x, d.scale.y, d.scale.z})
+            if (std::abs(v) > kMaxScale) w.fail("scale", "expected scales from -1000 to 1000");
         if (j.contains("sprite")) d.sprite = parseSprite(j["sprite"], w);
         if (j.contains("text")) d.text = parseText(j["text"], w);
         if (j.contains("camera")) d.camera = parseCamera(j["camera"], w);
@@ -431,6 +525,8 @@ struct Loader::Impl {
         if (j.contains("body")) d.body = parseBody(j["body"], w);
         if (j.contains("colliders")) {
             if (!j["colliders"].is_array()) w.fail("colliders", "expected a list");
+            if (j["colliders"].size() > kMaxColliders)
+                w.fail("colliders", "more than " + std::to_string(kMaxColliders) + " colliders on one object");
             for (auto& c : j["colliders"]) d.colliders.push_back(parseCollider(c, w));
         }
         if (j.contains("animator")) {
@@ -534,37 +630,82 @@ struct Loader::Impl {
         }
     }
 
+    // Every collider of a tree at the scale it will have once built, so that
+    // the physics engine never meets a shape it cannot take.
+    static void checkShapes(const ObjectDef& d, Vec3 parentScale) {
+        Vec3 scale{parentScale.x * d.scale.x, parentScale.y * d.scale.y, parentScale.z * d.scale.z};
+        for (std::size_t i = 0; i < d.colliders.size(); ++i)
+            if (std::string why = Physics::shapeProblem(d.colliders[i], scale); !why.empty())
+                Where{d.origin, d.name, d.id}.fail("colliders", "collider " + std::to_string(i + 1) + " " + why);
+        for (auto& c : d.children) checkShapes(c, scale);
+    }
+
     // ---- Tiled ----
+
+    // A Tiled list (layers, objects, properties, tiles): missing is empty.
+    static const json& items(const json& o, const char* key, const Where& w) {
+        static const json none = json::array();
+        if (!o.is_object()) w.fail("", "expected an object");
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null()) return none;
+        if (!it->is_array()) w.fail(key, "expected a list");
+        return *it;
+    }
+
+    static int whole(const json& o, const char* key, const Where& w, int def, int lo, int hi) {
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null()) return def;
+        if (!it->is_number_integer()) w.fail(key, "expected a whole number");
+        int64_t v = it->get<int64_t>();
+        if (v < lo || v > hi) w.fail(key, "expected " + std::to_string(lo) + " to " + std::to_string(hi));
+        return static_cast<int>(v);
+    }
+
+    // An asset path relative to the asset folder, worked out on the names
+    // alone: nothing on disk is looked at until the picture is drawn.
+    std::string assetPath(const fs::path& base, const std::string& name, const Where& w, const std::string& field) const {
+        if (name.size() > kMaxPathLength) w.fail(field, "a file name longer than " + std::to_string(kMaxPathLength) + " characters");
+        fs::path full = (base / name).lexically_normal();
+        return full.lexically_relative(fs::path(L.assetDir_).lexically_normal()).generic_string();
+    }
 
     std::map<int, TileLayer::Tile> tilesetTiles(const json& map, const std::string& mapPath, const std::string& shown) {
         std::map<int, TileLayer::Tile> out;
         fs::path dir = fs::path(mapPath).parent_path();
-        for (auto& ts : map.value("tilesets", json::array())) {
-            int first = ts.value("firstgid", 1);
+        Where mw{shown, "", 0};
+        for (auto& ts : items(map, "tilesets", mw)) {
+            Where tw{shown, "tileset", 0};
+            int first = whole(ts, "firstgid", tw, 1, 1, kMaxTileId);
             json def = ts;
             fs::path base = dir;
             std::string tsShown = shown;
             if (ts.contains("source")) {
-                fs::path src = dir / ts["source"].get<std::string>();
+                std::string source = get<std::string>(ts, "source", tw, "");
+                if (source.size() > kMaxPathLength) tw.fail("source", "a file name longer than " + std::to_string(kMaxPathLength) + " characters");
+                fs::path src = dir / source;
                 tsShown = src.lexically_normal().string();
                 if (src.extension() != ".tsj" && src.extension() != ".json")
-                    throw LoadError(shown + ": tileset \"" + ts["source"].get<std::string>() + "\": save tilesets as JSON (.tsj)");
+                    tw.fail("source", "\"" + source + "\": save tilesets as JSON (.tsj)");
                 def = readJson(src.string(), tsShown);
                 base = src.parent_path();
             }
-            if (def.contains("image"))
-                throw LoadError(tsShown + ": only image-collection tilesets are supported");
-            for (auto& t : def.value("tiles", json::array())) {
+            Where dw{tsShown, "", 0};
+            if (!def.is_object()) dw.fail("", "expected a tileset object");
+            if (def.contains("image")) dw.fail("image", "only image-collection tilesets are supported");
+            for (auto& t : items(def, "tiles", dw)) {
+                Where w = where(tsShown, t);
+                w.object = "tile";
+                int id = whole(t, "id", w, 0, 0, kMaxTileId - first);
+                w.id = id;
                 TileLayer::Tile tile;
-                fs::path img = (base / t.value("image", std::string())).lexically_normal();
-                tile.image = fs::relative(img, fs::path(L.assetDir_)).generic_string();
-                tile.width = t.value("imagewidth", 64);
-                tile.height = t.value("imageheight", 64);
+                tile.image = assetPath(base, get<std::string>(t, "image", w, ""), w, "image");
+                tile.width = whole(t, "imagewidth", w, 64, 1, 4096);
+                tile.height = whole(t, "imageheight", w, 64, 1, 4096);
                 bool solid = false;
-                for (auto& p : t.value("properties", json::array()))
-                    if (p.value("name", "") == "solid" && p.value("value", json(false)).is_boolean()) solid = p["value"].get<bool>();
+                for (auto& p : items(t, "properties", w))
+                    if (get<std::string>(p, "name", w, "") == "solid") solid = get<bool>(p, "value", w, false);
                 if (solid) tile.width = -tile.width;  // marks solid until the layer takes it
-                out[first + t.value("id", 0)] = tile;
+                out[first + id] = tile;
             }
         }
         return out;
@@ -572,12 +713,18 @@ struct Loader::Impl {
 
     static std::vector<uint32_t> decodeData(const json& layer, const Where& w) {
         std::vector<uint32_t> gids;
-        auto& data = layer["data"];
+        auto it = layer.find("data");
+        if (it == layer.end()) w.fail("data", "a tile layer needs its data");
+        const json& data = *it;
         if (data.is_array()) {
-            for (auto& g : data) gids.push_back(g.get<uint32_t>());
+            for (auto& g : data) {
+                if (!g.is_number_unsigned()) w.fail("data", "expected tile ids (whole numbers from 0)");
+                gids.push_back(g.get<uint32_t>());
+            }
             return gids;
         }
-        if (layer.value("encoding", "") != "base64" || !layer.value("compression", std::string()).empty())
+        if (get<std::string>(layer, "encoding", w, "") != "base64" || !get<std::string>(layer, "compression", w, "").empty() ||
+            !data.is_string())
             w.fail("data", "tile data must be CSV or uncompressed base64");
         std::string s = data.get<std::string>();
         static const std::string chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -586,7 +733,7 @@ struct Loader::Impl {
         for (char c : s) {
             auto p = chars.find(c);
             if (p == std::string::npos) continue;
-            val = (val << 6) + static_cast<int>(p);
+            val = ((val << 6) + static_cast<int>(p)) & 0xFFFFFF;
             bits += 6;
             if (bits >= 0) {
                 bytes.push_back(static_cast<uint8_t>((val >> bits) & 0xFF));
@@ -599,8 +746,13 @@ struct Loader::Impl {
     }
 
     static json prop(const json& o, const std::string& name) {
-        for (auto& p : o.value("properties", json::array()))
-            if (p.value("name", "") == name) return p["value"];
+        auto list = o.is_object() ? o.find("properties") : o.end();
+        if (list == o.end() || !list->is_array()) return json();
+        for (auto& p : *list) {
+            if (!p.is_object()) continue;
+            auto n = p.find("name"), v = p.find("value");
+            if (n != p.end() && *n == name && v != p.end()) return *v;
+        }
         return json();
     }
 
@@ -635,22 +787,26 @@ struct Loader::Impl {
     void tiledLayers(const json& layers, SceneDef& scene, const std::string& shown, const std::map<int, TileLayer::Tile>& tiles,
                      float ppu, float mapH, bool visible) {
         for (auto& layer : layers) {
-            std::string type = layer.value("type", "");
-            Where lw{shown, layer.value("name", ""), layer.value("id", 0)};
-            bool vis = visible && layer.value("visible", true);
+            Where lw = where(shown, layer);
+            if (!layer.is_object()) lw.fail("layers", "expected a layer object");
+            std::string type = get<std::string>(layer, "type", lw, "");
+            bool vis = visible && get<bool>(layer, "visible", lw, true);
             if (type == "group") {
-                tiledLayers(layer.value("layers", json::array()), scene, shown, tiles, ppu, mapH, vis);
+                tiledLayers(items(layer, "layers", lw), scene, shown, tiles, ppu, mapH, vis);
             } else if (type == "tilelayer") {
                 ObjectDef d;
                 d.origin = shown;
-                d.name = layer.value("name", "tiles");
+                d.name = get<std::string>(layer, "name", lw, "tiles");
                 d.active = vis;
                 TileLayer t;
-                t.width = layer.value("width", 0);
-                t.height = layer.value("height", 0);
+                t.width = whole(layer, "width", lw, 0, 0, kMaxMapSide);
+                t.height = whole(layer, "height", lw, 0, 0, kMaxMapSide);
+                if (int64_t{t.width} * t.height > kMaxMapTiles)
+                    lw.fail("width", "more than " + std::to_string(kMaxMapTiles) + " tiles in one layer");
                 t.gids = decodeData(layer, lw);
-                if (static_cast<int>(t.gids.size()) != t.width * t.height) lw.fail("data", "holds the wrong number of tiles");
-                t.opacity = layer.value("opacity", 1.0f);
+                if (t.gids.size() != static_cast<size_t>(t.width) * static_cast<size_t>(t.height))
+                    lw.fail("data", "holds the wrong number of tiles");
+                t.opacity = get<float>(layer, "opacity", lw, 1.0f);
                 if (auto s = prop(layer, "sortingLayer"); s.is_string()) t.sortingLayer = s.get<std::string>();
                 if (auto o = prop(layer, "order"); o.is_number_integer()) t.order = o.get<int>();
                 bool allSolid = prop(layer, "solid").is_boolean() && prop(layer, "solid").get<bool>();
@@ -671,6 +827,8 @@ struct Loader::Impl {
                 }
                 d.position = {0, mapH - t.height, 0};
                 auto cols = mergeSolid(t, solid);
+                if (cols.size() > kMaxMergedColliders)
+                    lw.fail("data", "its solid tiles need more than " + std::to_string(kMaxMergedColliders) + " colliders");
                 if (!cols.empty()) {
                     std::string pl = prop(layer, "physicsLayer").is_string() ? prop(layer, "physicsLayer").get<std::string>() : "Ground";
                     d.layer = layerOf(pl, lw, "physicsLayer");
@@ -684,37 +842,37 @@ struct Loader::Impl {
             } else if (type == "imagelayer") {
                 ObjectDef d;
                 d.origin = shown;
-                d.name = layer.value("name", "image");
+                d.name = get<std::string>(layer, "name", lw, "image");
                 d.active = vis;
                 Sprite s;
-                fs::path img = (fs::path(scene.file).parent_path() / layer.value("image", std::string())).lexically_normal();
-                s.image = fs::relative(img, fs::path(L.assetDir_)).generic_string();
+                s.image = assetPath(fs::path(scene.file).parent_path(), get<std::string>(layer, "image", lw, ""), lw, "image");
                 auto wv = prop(layer, "width"), hv = prop(layer, "height");
                 if (!wv.is_number() || !hv.is_number()) lw.fail("width", "an image layer needs float properties width and height (world units)");
                 s.size = {wv.get<float>(), hv.get<float>()};
                 s.pivot = {0, 1};
-                s.parallax = layer.value("parallaxx", 1.0f);
+                s.parallax = get<float>(layer, "parallaxx", lw, 1.0f);
                 // Tiled 1.8 keeps the custom property on save and drops its own field.
                 if (auto r = prop(layer, "repeatx"); r.is_boolean()) s.tiled = r.get<bool>();
-                else s.tiled = layer.value("repeatx", false);
-                s.color.a = layer.value("opacity", 1.0f);
+                else s.tiled = get<bool>(layer, "repeatx", lw, false);
+                s.color.a = get<float>(layer, "opacity", lw, 1.0f);
                 s.sortingLayer = prop(layer, "sortingLayer").is_string() ? prop(layer, "sortingLayer").get<std::string>() : "Background";
                 s.order = prop(layer, "order").is_number_integer() ? prop(layer, "order").get<int>() : 0;
-                d.position = {layer.value("offsetx", 0.0f) / ppu, mapH - layer.value("offsety", 0.0f) / ppu, 0};
+                d.position = {get<float>(layer, "offsetx", lw, 0.0f) / ppu, mapH - get<float>(layer, "offsety", lw, 0.0f) / ppu, 0};
                 d.sprite = s;
                 scene.objects.push_back(std::move(d));
             } else if (type == "objectgroup") {
-                for (auto& o : layer.value("objects", json::array())) scene.objects.push_back(tiledObject(o, shown, scene.file, ppu, mapH, vis));
+                for (auto& o : items(layer, "objects", lw)) scene.objects.push_back(tiledObject(o, shown, scene.file, ppu, mapH, vis));
             }
         }
     }
 
     // `file` is the scene's path: an object's "image" is relative to it, as Tiled writes it.
     ObjectDef tiledObject(const json& o, const std::string& shown, const std::string& file, float ppu, float mapH, bool visible) {
-        Where w{shown, o.value("name", ""), o.value("id", 0)};
+        Where w = where(shown, o);
+        if (!o.is_object()) w.fail("objects", "expected an object");
         if (o.contains("template")) w.fail("template", "Tiled object templates are not supported; name a game template by class");
-        std::string cls = o.value("type", std::string());
-        if (cls.empty()) cls = o.value("class", std::string());
+        std::string cls = get<std::string>(o, "type", w, "");
+        if (cls.empty()) cls = get<std::string>(o, "class", w, "");
         ObjectDef d;
         if (!cls.empty()) {
             TemplateRef t;
@@ -726,10 +884,11 @@ struct Loader::Impl {
             d = t->root;
         }
         d.origin = shown;
-        d.id = o.value("id", 0);
-        if (!o.value("name", std::string()).empty()) d.name = o["name"].get<std::string>();
-        d.active = visible && o.value("visible", true) && d.active;
-        float x = o.value("x", 0.0f), y = o.value("y", 0.0f), wpx = o.value("width", 0.0f), hpx = o.value("height", 0.0f);
+        d.id = w.id;
+        if (std::string n = get<std::string>(o, "name", w, ""); !n.empty()) d.name = n;
+        d.active = visible && get<bool>(o, "visible", w, true) && d.active;
+        float x = get<float>(o, "x", w, 0.0f), y = get<float>(o, "y", w, 0.0f), wpx = get<float>(o, "width", w, 0.0f),
+              hpx = get<float>(o, "height", w, 0.0f);
         if (d.hud) {
             d.hud->rect.x = x;
             d.hud->rect.y = y;
@@ -737,21 +896,24 @@ struct Loader::Impl {
         } else {
             float cx = x + wpx / 2, cy = o.contains("gid") ? y - hpx / 2 : y + hpx / 2;
             d.position = {cx / ppu, mapH - cy / ppu, d.position.z};
-            d.rotation.z = -o.value("rotation", 0.0f);
+            d.rotation.z = -get<float>(o, "rotation", w, 0.0f);
             for (auto& c : d.colliders)
                 if (c.fitToObject && wpx > 0 && hpx > 0) c.size = {wpx / ppu / std::abs(d.scale.x), hpx / ppu / std::abs(d.scale.y)};
         }
-        for (auto& p : o.value("properties", json::array())) {
-            std::string name = p.value("name", ""), type = p.value("type", "string");
-            const json& v = p["value"];
+        for (auto& p : items(o, "properties", w)) {
+            if (!p.is_object()) w.fail("properties", "expected {name, type, value} objects");
+            std::string name = get<std::string>(p, "name", w, ""), type = get<std::string>(p, "type", w, "string");
+            auto found = p.find("value");
+            if (found == p.end()) w.fail(name, "has no value");
+            const json& v = *found;
             auto want = [&](bool ok, const char* what) {
                 if (!ok) w.fail(name, std::string("expected ") + what);
             };
             if (name == "tag") { want(v.is_string(), "a string"); d.tag = v.get<std::string>(); }
             else if (name == "layer") { want(v.is_string(), "a layer name"); d.layer = layerOf(v.get<std::string>(), w, name); }
             else if (name == "z") { want(v.is_number(), "a float"); d.position.z = v.get<float>(); }
-            else if (name == "scaleX") { want(v.is_number(), "a float"); d.scale.x = v.get<float>(); }
-            else if (name == "scaleY") { want(v.is_number(), "a float"); d.scale.y = v.get<float>(); }
+            else if (name == "scaleX") { want(v.is_number() && std::abs(v.get<double>()) <= kMaxScale, "a float from -1000 to 1000"); d.scale.x = v.get<float>(); }
+            else if (name == "scaleY") { want(v.is_number() && std::abs(v.get<double>()) <= kMaxScale, "a float from -1000 to 1000"); d.scale.y = v.get<float>(); }
             else if (name == "active") { want(v.is_boolean(), "a bool"); d.active = v.get<bool>(); }
             else if (name == "order") {
                 want(v.is_number_integer(), "an int");
@@ -759,8 +921,7 @@ struct Loader::Impl {
                 if (d.hud) d.hud->order = v.get<int>();
             } else if (name == "image") {
                 want(v.is_string(), "a file");
-                fs::path img = (fs::path(file).parent_path() / v.get<std::string>()).lexically_normal();
-                std::string rel = fs::relative(img, fs::path(L.assetDir_)).generic_string();
+                std::string rel = assetPath(fs::path(file).parent_path(), v.get<std::string>(), w, name);
                 if (d.sprite) d.sprite->image = rel;
                 else if (d.hud && d.hud->image) d.hud->image->image = rel;
                 else w.fail(name, "the object has no picture");
@@ -770,7 +931,7 @@ struct Loader::Impl {
                 else if (d.hud && d.hud->text) d.hud->text->text = v.get<std::string>();
                 else w.fail(name, "the object has no text");
             } else if (name == "onClick") {
-                want(type == "object", "an object");
+                want(type == "object" && v.is_number_integer(), "an object");
                 if (!d.hud || !d.hud->button) w.fail(name, "the object is no HUD button");
                 d.clickTarget = RefValue{v.get<int>(), ""};
             } else if (name == "onClickMethod") {
@@ -846,6 +1007,7 @@ std::vector<std::string> Loader::loadProject() {
 std::shared_ptr<const AnimatorDef> Loader::loadAnimator(const std::string& name) {
     if (auto it = animators_.find(name); it != animators_.end()) return it->second;
     std::string shown = "animations/" + name;
+    checkName(name, shown);
     try {
         return parseAnimator(name, shown);
     } catch (const json::exception& e) {
@@ -927,6 +1089,7 @@ std::shared_ptr<const AnimatorDef> Loader::parseAnimator(const std::string& name
 TemplateRef Loader::loadTemplate(const std::string& name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
     std::string shown = "templates/" + name + ".json";
+    checkName(name, shown);
     if (loading_.count(name)) throw LoadError(shown + ": refers to itself");
     loading_.insert(name);
     struct Done {
@@ -945,6 +1108,7 @@ TemplateRef Loader::loadTemplate(const std::string& name) {
     }
     if (t->root.name.empty()) t->root.name = name;
     impl.checkRefs(t->root, nullptr, nullptr);
+    Impl::checkShapes(t->root, {1, 1, 1});
     templates_[name] = t;
     return t;
 }
@@ -970,16 +1134,20 @@ SceneDef Loader::parseTiled(const std::string& path, const std::string& name) {
     scene.name = name;
     scene.file = path;
     Where w{shown, "", 0};
-    if (map.value("orientation", "") != "orthogonal") w.fail("orientation", "only orthogonal maps are supported");
-    float ppu = map.value("tilewidth", 64.0f);
-    float mapH = map.value("height", 0.0f);
+    if (!map.is_object()) w.fail("", "expected a Tiled map object");
+    if (get<std::string>(map, "orientation", w, "") != "orthogonal") w.fail("orientation", "only orthogonal maps are supported");
+    const float ppu = static_cast<float>(Impl::whole(map, "tilewidth", w, 64, 1, 4096));
+    const float mapH = static_cast<float>(Impl::whole(map, "height", w, 0, 0, kMaxMapSide));
     if (auto g = Impl::prop(map, "gravity"); g.is_number()) scene.gravity = {0, g.get<float>()};
     auto tiles = impl.tilesetTiles(map, path, shown);
-    impl.tiledLayers(map.value("layers", json::array()), scene, shown, tiles, ppu, mapH, true);
+    impl.tiledLayers(Impl::items(map, "layers", w), scene, shown, tiles, ppu, mapH, true);
     std::map<int, const ObjectDef*> ids;
     for (auto& d : scene.objects)
         if (d.id) ids[d.id] = &d;
-    for (auto& d : scene.objects) impl.checkRefs(d, &scene.objects, &ids);
+    for (auto& d : scene.objects) {
+        impl.checkRefs(d, &scene.objects, &ids);
+        Impl::checkShapes(d, {1, 1, 1});
+    }
     return scene;
 }
 

@@ -210,7 +210,87 @@ void Physics::refilter(Collider& c) {
 }
 
 namespace {
+constexpr float kMaxExtent = 1e5f;  // world units; far beyond any level
+
+std::vector<b2Vec2> scaledPoints(const Collider& c, Vec3 scale) {
+    std::vector<b2Vec2> pts;
+    for (Vec2 p : c.points) pts.emplace_back(p.x * scale.x, p.y * scale.y);
+    return pts;
+}
+
+float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Twice the area of the convex hull of the points that stay apart once the
+// physics engine welds those closer than half a slop; 0 for fewer than 3.
+float hullArea(std::vector<b2Vec2> pts) {
+    std::vector<b2Vec2> apart;
+    const float weld = 0.5f * b2_linearSlop;
+    for (b2Vec2 p : pts) {
+        bool unique = true;
+        for (b2Vec2 q : apart) unique = unique && b2DistanceSquared(p, q) >= weld * weld;
+        if (unique) apart.push_back(p);
+    }
+    if (apart.size() < 3) return 0;
+    std::sort(apart.begin(), apart.end(), [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<b2Vec2> hull(2 * apart.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < apart.size(); ++i) {  // lower, then upper chain
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], apart[i]) <= 0) --k;
+        hull[k++] = apart[i];
+    }
+    for (std::size_t i = apart.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], apart[i]) <= 0) --k;
+        hull[k++] = apart[i];
+    }
+    if (k < 4) return 0;  // the first point closes the hull
+    float area = 0;
+    for (std::size_t i = 0; i + 1 < k; ++i) area += hull[i].x * hull[i + 1].y - hull[i + 1].x * hull[i].y;
+    return area;
+}
+}  // namespace
+
+std::string Physics::shapeProblem(const Collider& c, Vec3 scale) {
+    auto within = [](float v) { return std::abs(v) <= kMaxExtent; };
+    if (!within(c.offset.x * scale.x) || !within(c.offset.y * scale.y)) return "is placed too far from its object";
+    const float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    switch (c.shape) {
+        case Collider::Shape::Box:
+            if (!within(c.size.x * sx) || !within(c.size.y * sy)) return "is too large";
+            return "";
+        case Collider::Shape::Circle:
+            if (!(c.radius >= 0) || !within(c.radius * std::max(sx, sy))) return "needs a radius from 0 to 100000";
+            return "";
+        case Collider::Shape::Polygon: {
+            if (c.points.size() < 3 || c.points.size() > b2_maxPolygonVertices) return "needs 3 to 8 points";
+            auto pts = scaledPoints(c, scale);
+            for (b2Vec2 p : pts)
+                if (!within(p.x) || !within(p.y)) return "has a point too far out";
+            // Well above the engine's own limit, so that its hull agrees.
+            if (hullArea(pts) <= 1e-5f) return "has no area at this scale (its points are too close or in a line)";
+            return "";
+        }
+        case Collider::Shape::Chain: {
+            if (c.points.size() < (c.loop ? 3u : 2u)) return c.loop ? "a loop needs 3 points or more" : "needs 2 points or more";
+            auto pts = scaledPoints(c, scale);
+            for (std::size_t i = 0; i < pts.size(); ++i) {
+                if (!within(pts[i].x) || !within(pts[i].y)) return "has a point too far out";
+                bool closing = i + 1 == pts.size();
+                if (closing && !c.loop) break;
+                const b2Vec2 next = pts[closing ? 0 : i + 1];
+                if (b2DistanceSquared(pts[i], next) <= 2 * b2_linearSlop * b2_linearSlop)
+                    return "has two neighbouring points closer than the physics engine allows";
+            }
+            return "";
+        }
+    }
+    return "";
+}
+
+namespace {
 void addShape(b2Body* body, Collider& c, Vec3 scale) {
+    // The loader refuses such shapes; one scaled badly at run time is left out
+    // rather than stopping the program.
+    if (!Physics::shapeProblem(c, scale).empty()) return;
     b2FixtureDef fd;
     fd.isSensor = c.isTrigger;
     fd.friction = c.friction;
@@ -219,11 +299,6 @@ void addShape(b2Body* body, Collider& c, Vec3 scale) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     float sx = scale.x, sy = scale.y;
     b2Vec2 off(c.offset.x * sx, c.offset.y * sy);
-    auto scaledPoints = [&] {
-        std::vector<b2Vec2> pts;
-        for (Vec2 p : c.points) pts.emplace_back(p.x * sx, p.y * sy);
-        return pts;
-    };
     auto build = [&](b2Shape& shape) {
         fd.shape = &shape;
         c.fixtures.push_back(body->CreateFixture(&fd));
@@ -243,14 +318,14 @@ void addShape(b2Body* body, Collider& c, Vec3 scale) {
             break;
         }
         case Collider::Shape::Polygon: {
-            std::vector<b2Vec2> pts = scaledPoints();
+            std::vector<b2Vec2> pts = scaledPoints(c, scale);
             b2PolygonShape s;  // Set takes the convex hull, so a mirrored outline is fine
             s.Set(pts.data(), static_cast<int>(std::min<size_t>(pts.size(), b2_maxPolygonVertices)));
             build(s);
             break;
         }
         case Collider::Shape::Chain: {
-            std::vector<b2Vec2> pts = scaledPoints();
+            std::vector<b2Vec2> pts = scaledPoints(c, scale);
             b2ChainShape s;
             if (c.loop) s.CreateLoop(pts.data(), static_cast<int>(pts.size()));
             else s.CreateChain(pts.data(), static_cast<int>(pts.size()), pts.front(), pts.back());

@@ -93,6 +93,10 @@ class Physics {
 public:
     static constexpr float kStep = 0.02f;  // seconds of scaled time per step
 
+    // Why the physics engine cannot take this collider at this scale (it
+    // would stop the program on it), or empty when it can.
+    static std::string shapeProblem(const Collider& c, Vec3 scale);
+
     Physics();
     ~Physics();
     Physics(const Physics&) = delete;
