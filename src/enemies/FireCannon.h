@@ -21,6 +21,7 @@ public:
     void describe(engine::Fields& f) override {
         f.field("Fire", Fire);
         f.field("Player", Player);
+        f.optional("Player");
         f.field("FirePos", FirePos);
     }
     void onStart() override;

@@ -28,6 +28,7 @@ public:
     void describe(engine::Fields& f) override {
         f.field("Dimound", Dimound);
         f.field("boom", boom);
+        f.optional("boom");
         f.field("DeathSound", DeathSound);
     }
     void onStart() override;

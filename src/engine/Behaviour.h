@@ -82,6 +82,7 @@ private:
     };
     Object* object_ = nullptr;
     bool started_ = false;
+    bool reportedMissing_ = false;
     std::vector<Method> methods_;
 };
 

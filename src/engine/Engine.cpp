@@ -31,13 +31,20 @@ bool Behaviour::hasMethod(const std::string& m) const {
 bool Behaviour::call(const std::string& m) {
     for (auto& x : methods_)
         if (x.name == m) {
-            x.fn();
+            engine().guard(*this, m.c_str(), x.fn);
             return true;
         }
     return false;
 }
 
 // ---- Engine ----
+
+void Engine::reportMissing(Behaviour& b, const char* hook) {
+    if (b.reportedMissing_) return;  // once per behaviour, not once per frame
+    b.reportedMissing_ = true;
+    log().warning(std::string(b.className()) + " of \"" + b.object().name + "\" in " + hook +
+                  ": uses an object that is not there");
+}
 
 Engine::Engine(const Registry& registry, Options options)
     : registry_(registry),
@@ -228,7 +235,7 @@ static void joinGroup(Engine& e, Physics& physics, const std::vector<Built>& bui
     for (auto& b : built) physics.add(*b.obj);
     for (auto& b : built) {
         if (b.obj->audio && b.obj->audio->playOnLoad) b.obj->audio->play();
-        for (auto& beh : b.obj->behaviours) beh->onLoad();
+        for (auto& beh : b.obj->behaviours) e.guard(*beh, "onLoad", [&] { beh->onLoad(); });
     }
     for (auto& b : built)
         if (b.def->lifetime > 0) e.destroy(b.obj, b.def->lifetime);
@@ -237,7 +244,7 @@ static void joinGroup(Engine& e, Physics& physics, const std::vector<Built>& bui
 void Engine::activate(Object& o) {
     physics_->add(o);
     if (o.audio && o.audio->playOnLoad) o.audio->play();
-    for (auto& b : o.behaviours) b->onLoad();
+    for (auto& b : o.behaviours) guard(*b, "onLoad", [&] { b->onLoad(); });
 }
 
 void Engine::build(const SceneDef& def) {
@@ -355,12 +362,17 @@ void Engine::destroyNow(Object* o) {
 
 void Engine::startSequence(Behaviour& owner, Sequence s) {
     Sequence::Handle h = s.release();
-    h.resume();
+    try {
+        h.resume();
+    } catch (...) {  // ended by a failing step: the starting hook reports it
+        h.destroy();
+        throw;
+    }
     if (h.done()) {
         h.destroy();
         return;
     }
-    running_.push_back({ObjectRef(&owner.object()), h, timeMicros_ + h.promise().waitMicros, order_++});
+    running_.push_back({ObjectRef(&owner.object()), &owner, h, timeMicros_ + h.promise().waitMicros, order_++});
 }
 
 void Engine::invoke(Behaviour& owner, const std::string& method, double delay, double period) {
@@ -394,7 +406,7 @@ void Engine::runDue() {
         Object* owner = it->owner.get();
         if (!owner || owner->destroyed) continue;
         Sequence::Handle h = it->handle;
-        h.resume();
+        guard(*it->behaviour, "a timed sequence", [&] { h.resume(); });
         it = std::find_if(running_.begin(), running_.end(), [&](auto& r) { return r.order == d.order; });
         if (it == running_.end()) continue;
         if (h.done()) {
@@ -480,12 +492,14 @@ void Engine::deliver(const Contact& c) {
         for (size_t i = 0; i < o.behaviours.size(); ++i) {
             Behaviour* b = o.behaviours[i].get();
             if (!b->started_) continue;
-            switch (c.kind) {
-                case Contact::Kind::TriggerEnter: b->onTriggerEnter(*other); break;
-                case Contact::Kind::TriggerStay: b->onTriggerStay(*other); break;
-                case Contact::Kind::TriggerExit: b->onTriggerExit(*other); break;
-                case Contact::Kind::CollisionEnter: b->onCollisionEnter(*other); break;
-            }
+            guard(*b, "a contact handler", [&] {
+                switch (c.kind) {
+                    case Contact::Kind::TriggerEnter: b->onTriggerEnter(*other); break;
+                    case Contact::Kind::TriggerStay: b->onTriggerStay(*other); break;
+                    case Contact::Kind::TriggerExit: b->onTriggerExit(*other); break;
+                    case Contact::Kind::CollisionEnter: b->onCollisionEnter(*other); break;
+                }
+            });
         }
     };
     send(c.a, c.b);
@@ -508,7 +522,7 @@ void Engine::frame(std::optional<double> frameSeconds) {
             Behaviour* b = o->behaviours[i].get();
             if (!b->started_) {
                 b->started_ = true;
-                b->onStart();
+                guard(*b, "onStart", [&] { b->onStart(); });
             }
         }
     }
@@ -532,7 +546,7 @@ void Engine::frame(std::optional<double> frameSeconds) {
                 if (o->behaviours[i]->started_) hook(*o->behaviours[i]);
         }
     };
-    each([](Behaviour& b) { b.update(); });  // 4
+    each([this](Behaviour& b) { guard(b, "update", [&] { b.update(); }); });  // 4
 
     runDue();  // 5
     if (deltaTime_ > 0 || frameCount_ == 0) {
@@ -545,7 +559,7 @@ void Engine::frame(std::optional<double> frameSeconds) {
         }
     }
 
-    each([](Behaviour& b) { b.lateUpdate(); });  // 6
+    each([this](Behaviour& b) { guard(b, "lateUpdate", [&] { b.lateUpdate(); }); });  // 6
     for (auto& o : objects_)
         if (o->limitX && !o->destroyed) {
             Vec3 p = o->position();

@@ -161,9 +161,22 @@ public:
     // Calls `method` on every behaviour of `o` that has it; false if none has.
     bool callOn(Object& o, const std::string& method);
 
+    // Runs one hook of `b`. A hook that uses an empty handle ends there for
+    // this frame, as any failing step does, and is reported once.
+    template <class F>
+    void guard(Behaviour& b, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const MissingObject&) {
+            reportMissing(b, hook);
+        }
+    }
+    void reportMissing(Behaviour& b, const char* hook);
+
 private:
     struct Running {
         ObjectRef owner;
+        Behaviour* behaviour;
         Sequence::Handle handle;
         int64_t wakeAt;
         uint64_t order;

@@ -33,6 +33,9 @@ public:
         // has the component; `what` names it for error messages.
         std::function<bool(Object*)> setComponent;
         std::string what;
+        // An object or template field that a placed object may leave unset;
+        // all others must be set (the loader refuses the scene otherwise).
+        bool optional = false;
     };
     struct Method {
         std::string name;
@@ -52,10 +55,15 @@ public:
         Field f{name, Kind::Component, &v, [&v](Object* o) {
                     v = Ref<T>(ObjectRef(o));
                     return o == nullptr || v.get() != nullptr;
-                }, componentName<T>()};
+                }, componentName<T>(), false};
         fields_.push_back(std::move(f));
     }
     void method(const char* name, std::function<void()> fn) { methods_.push_back({name, std::move(fn)}); }
+    // Marks the field of that name as one the scene may leave unset.
+    void optional(const char* name) {
+        for (auto& f : fields_)
+            if (f.name == name) f.optional = true;
+    }
 
     const std::vector<Field>& fields() const { return fields_; }
     std::vector<Method>& methods() { return methods_; }
@@ -68,7 +76,7 @@ public:
     template <class T> static const char* componentName();
 
 private:
-    void add(const char* name, Kind k, void* p) { fields_.push_back({name, k, p, {}, {}}); }
+    void add(const char* name, Kind k, void* p) { fields_.push_back({name, k, p, {}, {}, false}); }
     std::vector<Field> fields_;
     std::vector<Method> methods_;
 };

@@ -571,6 +571,23 @@ struct Loader::Impl {
         return d;
     }
 
+    // Behaviours use the objects and templates the scene gives them without
+    // checking: a placed object must set each one its behaviours declare.
+    static void requireRefs(const ObjectDef& d, const BehaviourDef& bd, const Fields& f) {
+        for (const Fields::Field& field : f.fields()) {
+            using K = Fields::Kind;
+            if (field.kind != K::Object && field.kind != K::Component && field.kind != K::Template) continue;
+            bool set = false;
+            for (const FieldSetting& s : bd.fields) {
+                if (s.name != field.name) continue;
+                if (auto* r = std::get_if<RefValue>(&s.value)) set = !r->empty();
+                else if (auto* t = std::get_if<TemplateRef>(&s.value)) set = *t != nullptr;
+            }
+            if (!set && !field.optional)
+                Where{d.origin, d.name, d.id}.fail(bd.className + "." + field.name, "is not set, and " + bd.className + " needs it");
+        }
+    }
+
     // Checks every reference of a template-rooted tree: relative paths inside
     // the template; absolute ones against `scene` when given.
     void checkRefs(ObjectDef& root, const std::vector<ObjectDef>* scene, const std::map<int, const ObjectDef*>* ids) {
@@ -607,6 +624,7 @@ struct Loader::Impl {
                     if (auto* r = std::get_if<RefValue>(&fs.value))
                         resolve(*r, field->kind == Fields::Kind::Component ? field->what : "", *d, bd.className + "." + fs.name);
                 }
+                if (scene) requireRefs(*d, bd, f);
             }
             if (d->hud && d->hud->button && !d->hud->button->method.empty()) {
                 resolve(d->clickTarget, "", *d, "hud.button.target");

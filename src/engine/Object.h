@@ -3,6 +3,7 @@
 // components the engine knows and the behaviours of the game.
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,23 @@ struct TileLayer;
 class Object;
 
 // A checked handle: reads as empty once its object has been destroyed.
+// Thrown on using an empty handle. Behaviours trust what the scene gives
+// them; the engine ends that one hook for the frame instead of crashing.
+struct MissingObject : std::logic_error {
+    MissingObject() : std::logic_error("uses an object that is not there") {}
+};
+
 class ObjectRef {
 public:
     ObjectRef() = default;
     ObjectRef(Object* o);  // NOLINT: handles are made from plain pointers everywhere
     Object* get() const;
-    Object* operator->() const { return get(); }
-    Object& operator*() const { return *get(); }
+    Object* operator->() const { return &**this; }
+    Object& operator*() const {
+        Object* o = get();
+        if (!o) throw MissingObject();
+        return *o;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& o) const { return get() == o.get(); }
 
@@ -52,7 +63,11 @@ public:
     Ref() = default;
     explicit Ref(ObjectRef o) : obj_(o) {}
     T* get() const;
-    T* operator->() const { return get(); }
+    T* operator->() const {
+        T* t = get();
+        if (!t) throw MissingObject();
+        return t;
+    }
     explicit operator bool() const { return get() != nullptr; }
     Object* object() const { return obj_.get(); }
 

@@ -21,7 +21,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { throw; }  // ends the sequence; the engine reports it
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -16,7 +16,12 @@ void PlayerLevel::describe(engine::Fields& f) {
     f.field("CameraObjectFollow", CameraObjectFollow);
     f.field("PlayerAnimator", PlayerAnimator);
     for (int i = 1; i <= grid::kIslandCount; ++i)
-        for (int n = 2; n <= grid::kPlaceCount; ++n) f.field(std::string(grid::place(i, n).lockField).c_str(), lock(i, n));
+        for (int n = 2; n <= grid::kPlaceCount; ++n) {
+            // Each map holds the locks of its own island only.
+            std::string name(grid::place(i, n).lockField);
+            f.field(name.c_str(), lock(i, n));
+            f.optional(name.c_str());
+        }
     f.field("Buy", Buy);
     f.field("Enter", Enter);
 }

@@ -23,6 +23,7 @@ struct Recorder : engine::Behaviour {
     void describe(engine::Fields& f) override {
         f.field("label", label);
         f.field("other", other);
+        f.optional("other");
         f.method("Tick", [this] { ++ticks; note("Tick"); });
     }
     void note(const std::string& what, const engine::Collider* c = nullptr) {

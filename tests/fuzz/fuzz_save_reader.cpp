@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (first.error.offset > size || first.error.reason.empty()) std::abort();
         return 0;
     }
-    if (first.libraryName.empty()) std::abort();
-    std::vector<uint8_t> again = writeSaveRecord(*first.data, first.libraryName);
+    // The game writes its own library name when the file had none.
+    const std::string library = first.libraryName.empty() ? "ThreeIsles" : first.libraryName;
+    std::vector<uint8_t> again = writeSaveRecord(*first.data, library);
     SaveReadResult second = readSaveRecord(again);
-    if (!second || *second.data != *first.data || second.libraryName != first.libraryName) std::abort();
+    if (!second || *second.data != *first.data || second.libraryName != library) std::abort();
     return 0;
 }
