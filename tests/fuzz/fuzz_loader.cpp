@@ -57,7 +57,7 @@ struct Assets {
 // The shipped files tell by their keys what they are; mutants mostly keep them.
 enum class Kind { Scene, Tileset, Template };
 Kind kindOf(std::string_view s) {
-    if (s.find("\"tilecount\"") != std::string_view::npos || s.find("\"tileset\"") != std::string_view::npos) return Kind::Tileset;
+    if (s.find("\"tilecount\"") != std::string_view::npos) return Kind::Tileset;
     if (s.find("\"orientation\"") != std::string_view::npos || s.find("\"layers\"") != std::string_view::npos) return Kind::Scene;
     return Kind::Template;
 }
@@ -68,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Assets assets;
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Kind kind = kindOf(bytes);
-    std::string scene = "FuzzHost", named = kind == Kind::Tileset ? "FuzzTiles.tsj" : "Fuzz";
+    // A load error names the fuzzed file, or the host scene it breaks (a
+    // template's absolute references point into the scene that places it).
+    std::string scene = "FuzzHost", named = "Fuzz";
     if (kind == Kind::Scene) {
         assets.write("scenes/Fuzz.tmj", bytes);
         scene = "Fuzz";
