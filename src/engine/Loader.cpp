@@ -584,7 +584,7 @@ struct Loader::Impl {
                 else if (auto* t = std::get_if<TemplateRef>(&s.value)) set = *t != nullptr;
             }
             if (!set && !field.optional)
-                Where{d.origin, d.name, d.id}.fail(bd.className + "." + field.name, "is not set, and " + bd.className + " needs it");
+                Where{d.origin, d.name, d.id}.fail(field.name, "not set, and " + bd.className + " needs it");
         }
     }
 

@@ -29,6 +29,7 @@ void setText(engine::Ref<engine::HudText>& t, const std::string& s) {
 
 void Player::describe(engine::Fields& f) {
     f.field("CEnd", CEnd);
+    f.optional("CEnd");  // the check command says when a level has none
     f.field("smoke", smoke);
     f.field("smokePos", smokePos);
     f.field("MaxCoins", MaxCoins);

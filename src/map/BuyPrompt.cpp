@@ -8,6 +8,7 @@
 
 void BuyPrompt::describe(engine::Fields& f) {
     f.field("Buy", Buy);
+    f.optional("Buy");
     f.field("BuySound", BuySound);
 }
 
