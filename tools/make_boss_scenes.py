@@ -57,12 +57,12 @@ def boss_scene(n):
         m.world(things, "GunPickup", "Gun%d" % (i + 1), x, FLOOR + 0.55, 1, 1)
     drop = arena["drop"]
     pos1 = m.world(things, "", "DropLeft", 1.6, drop)
-    pos2 = m.world(things, "", "DropRight", 14.6, drop)
+    pos2 = m.world(things, "", "DropRight", 14.8, drop)  # reaches the boss wall: no spot is safe from rocks
     start = m.world(things, "", "StartPoint", 2.5, FLOOR + 1)
     hero_layer = m.object_layer("Hero")
     cam = m.world(hero_layer, "BossCamera", "Camera", 10, 5, props=[prop("z", -2.0)])
     music = m.world(hero_layer, "MusicBoss", "Music", 10, 5)
-    m.world(hero_layer, "IslandBoss%d" % n, "Boss", 17.6, FLOOR + 2.0,
+    m.world(hero_layer, "IslandBoss%d" % n, "Boss", 16.8, FLOOR + 2.0,
             props=[ref("Boss.pos1", pos1), ref("Boss.pos2", pos2)])
     m.world(hero_layer, "Hero", "Hero", 2.5, FLOOR + 1.05,
             props=[ref("CEnd", start), ref("farobject", start), ref("CameraObject", cam), ref("GameSound", music)])
