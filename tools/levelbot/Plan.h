@@ -36,7 +36,7 @@ struct State {
     int frame = 0, lastFired = 0, diamonds = 0;
     double x = 0, y = 0;
     bool landed = false;  // the hero's height did not change in the last frame
-    // How far the nearest harmful thing ("Enemy" tag, within 1.5 units of the
+    // How far the nearest harmful thing (tag "Enemy", "Rock" or "Spike", within 1.5 units of the
     // hero's height) is ahead (+x) of the hero and behind it; 1e9 when none.
     double ahead = 1e9, behind = 1e9;
 };

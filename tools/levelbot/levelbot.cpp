@@ -30,6 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What hurts the hero at a touch or a hit.
+std::vector<engine::Object*> harmful(engine::Engine& e) {
+    std::vector<engine::Object*> out;
+    for (const char* tag : {"Enemy", "Rock", "Spike"})
+        for (engine::Object* o : e.findAllWithTag(tag)) out.push_back(o);
+    return out;
+}
+
 struct Recorded {
     std::ostringstream lines;
     void add(int frame, const std::string& control, const std::string& value, app::InputScript& now) {
@@ -98,7 +106,7 @@ int main(int argc, char** argv) {
             st.landed = f > 0 && std::abs(watch.run().heroY - st.y) < 1e-4;
             st.y = watch.run().heroY;
             st.ahead = st.behind = 1e9;
-            for (engine::Object* o : e.findAllWithTag("Enemy")) {
+            for (engine::Object* o : harmful(e)) {
                 engine::Vec3 p = o->position();
                 if (std::abs(p.y - st.y) > 1.5) continue;
                 if (p.x >= st.x) st.ahead = std::min(st.ahead, p.x - st.x);
@@ -137,7 +145,7 @@ int main(int argc, char** argv) {
             if (every && f % every == 0) {
                 std::printf("frame %5d  hero (%7.2f, %5.2f) health %3.0f", f, watch.run().heroX, watch.run().heroY, watch.run().health);
                 // What can hurt the hero near it, to time a jump.
-                for (engine::Object* o : e.findAllWithTag("Enemy")) {
+                for (engine::Object* o : harmful(e)) {
                     engine::Vec3 p = o->position();
                     if (std::abs(p.x - watch.run().heroX) < 8) std::printf("  %s (%.2f, %.2f)", o->name.c_str(), p.x, p.y);
                 }

@@ -285,6 +285,17 @@ class Level:
     def fall_rock(self, x, y):
         return self.place("FallRock", x, y, w=1.2, h=1.2)
 
+    def box(self, x, y):
+        """A breakable box, the 1-unit cell whose lower left corner is (x, y);
+        it breaks when the hero jumps into it from below, strikes or shoots it,
+        or a rolling rock runs into it."""
+        return self.place("Box", x + 0.5, y + 0.5, w=1, h=1)
+
+    def coin_block(self, x, y, few=True):
+        """A coin block in the cell at (x, y), bumped from below: "CoinBlock10"
+        pays 1 to 4 coins, "CoinBlock" (few=False) a coin at every bump."""
+        return self.place("CoinBlock10" if few else "CoinBlock", x + 0.5, y + 0.5, w=1, h=1)
+
     def water(self, x0, x1, top=None):
         """A Water zone from x0 to x1 up to `top` (gaps get theirs by themselves)."""
         top = self.theme.water_level - 0.3 if top is None else top
