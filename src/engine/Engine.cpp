@@ -115,6 +115,7 @@ static std::shared_ptr<Object> instantiate(Engine& e, const ObjectDef& d, Object
     if (d.hud) o->hud = std::make_unique<HudElement>(*d.hud);
     if (d.control) o->control = std::make_unique<VirtualControl>(*d.control);
     o->limitX = d.limitX;
+    o->leaves = d.leaves;
     if (d.tiles) o->tiles = std::make_unique<TileLayer>(*d.tiles);
     Object* root = tmplRoot ? tmplRoot : o.get();
     into.push_back(o);
@@ -576,7 +577,10 @@ void Engine::frame(std::optional<double> frameSeconds) {
     }
     pendingDestroy_ = std::move(keep);
     for (Object* o : doomed)
-        if (ObjectRef(o)) destroyNow(o);
+        if (ObjectRef(o)) {
+            if (TemplateRef t = o->leaves) spawn(t, o->position());
+            destroyNow(o);
+        }
 
     if (pendingScene_) {
         std::string name = *pendingScene_;

@@ -504,7 +504,7 @@ struct Loader::Impl {
     ObjectDef parseObject(const json& j, const std::string& file) {
         Where w = where(file, j);
         onlyKeys(j, {"name", "tag", "layer", "active", "lifetime", "position", "rotation", "scale", "sprite", "text", "camera", "audio", "body",
-                     "colliders", "animator", "hud", "control", "limitX", "behaviours", "children"},
+                     "colliders", "animator", "hud", "control", "limitX", "leaves", "behaviours", "children"},
                  w, "");
         ObjectDef d;
         d.origin = file;
@@ -539,6 +539,14 @@ struct Loader::Impl {
         }
         if (j.contains("hud")) d.hud = parseHud(j["hud"], w, d.clickTarget);
         if (j.contains("control")) d.control = parseControl(j["control"], w);
+        if (j.contains("leaves")) {
+            std::string name = get<std::string>(j, "leaves", w, "");
+            try {
+                d.leaves = L.loadTemplate(name);
+            } catch (const LoadError& e) {
+                w.fail("leaves", std::string("template \"") + name + "\" does not load: " + e.what());
+            }
+        }
         if (j.contains("limitX")) {
             auto& l = j["limitX"];
             if (!l.is_array() || l.size() != 2) w.fail("limitX", "expected [min, max]");

@@ -69,6 +69,7 @@ struct ObjectDef {
     RefValue clickTarget;  // HUD button action: object and method
     std::optional<VirtualControl> control;
     std::optional<Vec2> limitX;
+    TemplateRef leaves;  // spawned where the object was when it is destroyed in play (a pickup's sound)
     std::optional<TileLayer> tiles;
     std::vector<BehaviourDef> behaviours;
     std::vector<ObjectDef> children;

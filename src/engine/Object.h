@@ -11,6 +11,9 @@
 
 namespace engine {
 
+struct Template;
+using TemplateRef = std::shared_ptr<const Template>;
+
 class Engine;
 class Behaviour;
 struct Sprite;
@@ -133,6 +136,7 @@ public:
     // Scene data that keeps the object's world x within [x, y] at the end of
     // each frame's updates (a walker's or a camera's edge of the map).
     std::optional<Vec2> limitX;
+    TemplateRef leaves;  // spawned at its place when destroyed in play, not when its scene goes
 
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     template <class B>

@@ -150,6 +150,26 @@ TEST(EngineSpawn, SpawnedCopyGetsLoadAtOnceThenStartBeforeItsFirstUpdate) {
     EXPECT_EQ(w->findWithTag("Spawned"), s);
 }
 
+// A pickup leaves its sound where it was taken; a scene that goes leaves nothing.
+TEST(EngineSpawn, DestroyedInPlayLeavesItsTemplateWhereItWasNotOnSceneUnload) {
+    fixture::World w;
+    ASSERT_TRUE(w->loadSceneNow("Empty"));
+    auto t = w->loadTemplate("Leaver");
+    ASSERT_TRUE(t);
+    engine::Object* a = w->spawn(t, {3, 4, 0});
+    w->spawn(t, {7, 1, 0});
+    w->frame();
+    w->destroy(a);
+    w->frame();
+    auto left = w->findAllWithTag("Spawned");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]->position().x, 3);
+    EXPECT_EQ(left[0]->position().y, 4);
+    w->loadScene("Empty");
+    w->frame();
+    EXPECT_TRUE(w->findAllWithTag("Spawned").empty());
+}
+
 TEST(EngineObjects, TranslateFollowsRotationNotScale) {
     fixture::World w;
     engine::Object* o = w->createObject("o");
