@@ -186,7 +186,7 @@ bool Storage::renameFile(const std::string& from, const std::string& to, std::st
 
 std::optional<std::string> Storage::moveAside(const std::string& path, const std::string& suffix,
                                              std::string* error) const {
-    for (int n = 1; n < 10000; ++n) {
+    for (int n = 1; n <= kMaxKeptCopies; ++n) {
         std::string to = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
         // RENAME_NOREPLACE, so that two runs racing here cannot lose a copy.
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;

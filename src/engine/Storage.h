@@ -50,6 +50,7 @@ public:
 
     // Renames `path` to path + suffix, or path + suffix + ".2", ".3", ... when
     // that is taken, never over an existing file. Gives the name used.
+    static constexpr int kMaxKeptCopies = 1000;
     std::optional<std::string> moveAside(const std::string& path, const std::string& suffix,
                                          std::string* error) const;
 

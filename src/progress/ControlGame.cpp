@@ -118,16 +118,27 @@ void ControlGame::SaveGame() {
     PLayerData data;
     for (std::size_t i = 0; i < kStoreCounters.size(); ++i) data[i] = *kStoreCounters[i].value;
     std::vector<uint8_t> bytes = writeSaveRecord(data);
+    engine::Storage& storage = engine().storage();
+    // Every frame the file must hold the current counters; it already does
+    // when they are the bytes last written and the file is still the one
+    // written then (same identity, size and times). Only then is the write,
+    // and its rename, left out.
+    if (!flushNext_ && !keepPending_ && lastWritten_ && bytes == lastWritten_->bytes &&
+        storage.identity(savePath()) == lastWritten_->file)
+        return;
     // A flush costs a disk write; only new progress needs to survive a power cut.
     const bool durable = flushNext_ || bytes != lastFlushed_;
     std::string why;
-    if (!keepUnreadable(&why) || !engine().storage().replaceFile(savePath(), bytes, durable, &why)) {
+    if (!keepUnreadable(&why) || !storage.replaceFile(savePath(), bytes, durable, &why)) {
+        lastWritten_.reset();
         if (!saveFailing_)
             engine().log().warning("cannot save the progress: " + why + "; trying again every frame");
         saveFailing_ = true;
         return;
     }
     saveFailing_ = false;
+    if (auto file = storage.identity(savePath())) lastWritten_ = Written{bytes, *file};
+    else lastWritten_.reset();
     if (durable) {
         lastFlushed_ = std::move(bytes);
         flushNext_ = false;

@@ -2,12 +2,14 @@
 // The progress store: the class-wide progress counters, loaded from the save
 // file before the store's first frame and written back every frame.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Hud.h"
+#include "engine/Storage.h"
 
 class ControlGame : public engine::Behaviour {
     TI_BEHAVIOUR(ControlGame)
@@ -48,6 +50,11 @@ private:
     bool keepPending_ = false;  // an unreadable file still sits at the save path
     bool flushNext_ = false;
     std::vector<uint8_t> lastFlushed_;
+    struct Written {
+        std::vector<uint8_t> bytes;
+        engine::Storage::Identity file;
+    };
+    std::optional<Written> lastWritten_;  // what the save file held after the last write
     std::string savePath_;
     std::string keptAs_;  // where the unreadable file went
 };

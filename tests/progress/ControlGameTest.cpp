@@ -196,7 +196,7 @@ TEST_F(Store, KeepThatFailsIsTriedAgainAndSavingGoesOnOnceItWorks) {
 TEST_F(Store, UnreadableFileRemovedMeanwhileLetsSavingGoOn) {
     put(file, {'b', 'a', 'd'});
     fs::create_directories(file + ".unreadable/full");
-    for (int n = 2; n < 10000; ++n) put(file + ".unreadable." + std::to_string(n), {});  // every other name taken
+    for (int n = 2; n <= engine::Storage::kMaxKeptCopies; ++n) put(file + ".unreadable." + std::to_string(n), {});  // every other name taken
     ControlGame::Coins = 9;
     StoreWorld w(data.path());
     w.boot();
@@ -245,6 +245,48 @@ TEST_F(Store, FolderAtTheTempNameDoesNotStopTheSaves) {
     std::size_t files = 0;
     for (auto& e : fs::directory_iterator(data.path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1u) << "no temp file left behind";
+}
+
+// The file holds the current counters at the end of every frame; it is only
+// rewritten when they changed or someone else touched the file.
+TEST_F(Store, EveryFrameEndsWithTheCurrentCountersOnDiskWithoutRewritingAnUnchangedFile) {
+    StoreWorld w(data.path());
+    w.boot();
+    w.load("Levels");
+    w.frames(1);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    const ino_t first = st.st_ino;
+    w.frames(5);
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, first) << "unchanged counters leave the file as it is";
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a counter changes", [] { ControlGame::Coins += 3; }},
+        {"the file is removed", [&] { fs::remove(file); }},
+        {"the file is cut short in place", [&] { fs::resize_file(file, 10); }},
+        {"the file is replaced by other bytes of the same size",
+         [&] {
+             PLayerData other = countersNow();
+             other.level5C = 1;
+             put(file, writeSaveRecord(other));
+         }},
+        {"the file is replaced by the same bytes", [&] {
+             Bytes same = contents(file);
+             fs::remove(file);
+             put(file, same);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        w.frames(1);
+        EXPECT_EQ(contents(file), writeSaveRecord(countersNow()));
+    }
+    EXPECT_TRUE(w.warnings().empty());
 }
 
 TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {
