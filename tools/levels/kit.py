@@ -84,6 +84,7 @@ THEMES[3] = _island_theme(3)
 
 
 CAMERA_Y = 6.0   # the camera shows 5 units above and below it
+HERO_AHEAD = 5.5  # how far the camera starts right of the hero
 
 
 class Ref:
@@ -407,8 +408,10 @@ class Level:
             ref("CEnd", self._cend.id), ref("farobject", start),
             ref("CameraObject", camera_id), ref("GameSound", music_id)])
         # The camera follows along x only; at y 6 it shows heights 1 to 11.
-        m.world(heroes, "Camera", "Camera", hx + 7, CAMERA_Y)
-        m.world(heroes, self.theme.music, "Music", hx + 7, CAMERA_Y)
+        # It starts 5.5 units ahead of the hero, which puts him right of the
+        # on-screen stick (about 180 px from the left edge), as in Level1.
+        m.world(heroes, "Camera", "Camera", hx + HERO_AHEAD, CAMERA_Y)
+        m.world(heroes, self.theme.music, "Music", hx + HERO_AHEAD, CAMERA_Y)
         m.hud(heroes, "LevelHud", "Hud", [0, 0, 800, 400])
         return m
 
