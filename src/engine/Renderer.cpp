@@ -125,7 +125,12 @@ void Renderer::draw(Engine& e) {
             Item it{layerIndex(o->text->sortingLayer, o->text->sortingLayerId), o->text->order, i, o, Item::Text};
             // A text on a text (an outline's copy) goes right under its parent's
             // text, so the parent shows on top in the same layer and order.
-            if (Object* p = o->parent(); p && p->text) it.seq = seqOf[p], it.under = 1;
+            if (Object* p = o->parent(); p && p->text) {
+                it.layer = layerIndex(p->text->sortingLayer, p->text->sortingLayerId);
+                it.order = p->text->order;
+                it.seq = seqOf[p];
+                it.under = 1;
+            }
             items.push_back(it);
         }
         if (o->hud && (controlsShown_ || !partOfControl(*o) || (o->control && !o->control->key.empty()))) hud.emplace_back(i, o);

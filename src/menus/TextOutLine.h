@@ -2,7 +2,9 @@
 // A one-pixel outline of another colour around a world text: eight copies of
 // the text as children, each a few screen pixels away in one of eight
 // directions, refreshed after every frame from the text's content and style.
-// Its object must have no children other than the eight copies.
+// Other children of its object should carry no text: those without one (a
+// picture under the text) are passed over, though they keep their place in
+// the count of directions.
 #include "engine/Behaviour.h"
 #include "engine/Fields.h"
 #include "engine/Math.h"
