@@ -1,0 +1,72 @@
+"""Level 4, the block yard: boxes and coin blocks.
+
+Beats: jump into blocks from below (an endless coin block, a box with a coin
+over it, a box and a limited block side by side that one jump touches both of,
+where only the first reacts); the stick breaks a box wall; the gun opens a low
+tunnel of boxes and empties a limited block; a switch sends a rolling rock
+through a box wall, and the hero jumps over it where it comes to rest.
+Diamonds: behind the box wall, in the tunnel, and off the path on a ledge
+that a spring reaches.
+
+Coins: 16 loose on the path, 3 on the spring ledge, 1 over a box; the
+endless block pays as often as it is bumped, the three limited blocks 1 to 4
+each."""
+from kit import Level
+
+BLOCK_Y = 6.6   # a block's centre that a jump from ground at 3 reaches with the head
+
+
+def level():
+    lv = Level("Level4", 132)
+    lv.ground(0, 58)
+    lv.gap(58, 61)
+    lv.ground(61, 132)
+    lv.hero(3)
+
+    # 1. Blocks from below.
+    lv.coins(5, 4, 4)
+    lv.place("CoinBlock", 11, BLOCK_Y, w=1, h=1)
+    lv.place("Box", 15, BLOCK_Y, w=1, h=1)
+    lv.coin(15, 7.4)
+    lv.spring(21)
+    lv.platform(22, 27, 7.5)
+    lv.diamond(24.5, 8.6)
+    lv.coins(23, 9.6, 3)
+    lv.place("Box", 30, BLOCK_Y, w=1, h=1)
+    lv.place("CoinBlock10", 31, BLOCK_Y, w=1, h=1)
+    lv.coins(32.5, 4, 2)
+
+    # 2. The stick: a box wall under a ceiling; the strike clears the lower two.
+    lv.pickup("Steck", 35)
+    lv.platform(39, 43, 7, tile="brick")
+    for y in (3.5, 4.5, 5.5):
+        lv.place("Box", 41, y, w=1, h=1)
+    lv.diamond(44.5, 4)
+    lv.place("CoinBlock10", 49, 4.6, w=1, h=1)
+
+    # 3. The gun: across the water, a low tunnel of boxes; a limited block to shoot.
+    lv.pickup("GunPickup", 53)
+    lv.platform(64, 72, 6, tile="brick")
+    lv.place("Box", 66, 3.5, w=1, h=1)
+    lv.place("Box", 69, 3.5, w=1, h=1)
+    lv.coins(67, 3.6, 2)
+    lv.diamond(70.5, 3.8)
+    lv.place("CoinBlock10", 76, 4.0, w=1, h=1)
+
+    # 4. The rock: the switch sends the rock right through the box wall; it
+    # comes to rest against the low stone, and the hero jumps over it onto the
+    # stone (coins show the arc).
+    lv.place("Run", 82.5, 3.5, w=1, h=1)
+    lv.place("Rock", 86.5, 3.8, w=1.6, h=1.6)
+    lv.platform(94, 97, 7, tile="brick")
+    for y in (3.5, 4.5, 5.5):
+        lv.place("Box", 95, y, w=1, h=1)
+    lv.coin_arc(105, 110, 6, 1.5, 4)
+    lv.wall(109, 3, 5, width=3)
+
+    # 5. Home straight.
+    lv.coins(113, 4, 3)
+    lv.gate(122)
+    lv.end(127)
+    lv.decorate(every=6, skip=[(9, 33), (38, 50), (62, 110)])
+    return lv
