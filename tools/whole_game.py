@@ -12,12 +12,10 @@ The coins a level gives are measured by playing its finishing script alone
 the next price is covered. The game is played as far as it exists: an island
 is played while its levels have real scenes and finishing scripts, and the
 run stops after the last of them (buying the island's next level all the
-same). --restart writes the script of a second run on the same data folder:
-the menu, and a visit to the first boss scene once a boss was beaten (the
-menu's island flags come back from the save in a boss scene). --plan writes what the run should leave
+same). --plan writes what the run should leave
 (coins, counters, the menu's buttons) as JSON.
 
-usage: whole_game.py --binary THREE_ISLES --out FILE [--plan FILE] [--restart FILE] [--jobs N]
+usage: whole_game.py --binary THREE_ISLES --out FILE [--plan FILE] [--jobs N]
 """
 import argparse
 import concurrent.futures
@@ -43,7 +41,8 @@ def scene_name(island, n):
 
 def script_of(scene):
     """The finishing script of a scene, if it has one."""
-    for p in (ROOT / "tests" / "e2e" / "levels" / (scene + ".input"), ROOT / "tests" / "e2e" / (scene.lower() + ".input")):
+    e2e = ROOT / "tests" / "e2e"
+    for p in (e2e / "levels" / (scene + ".input"), e2e / "boss" / (scene + ".input"), e2e / (scene.lower() + ".input")):
         if p.exists():
             return p
     return None
@@ -86,7 +85,10 @@ class Script:
 def measure(binary, script):
     """Plays a finishing script alone from an empty data folder: the coins it
     adds and the frames until "Menu" loads."""
-    with tempfile.TemporaryDirectory() as data:
+    # The game saves in every frame: in memory, where there is a folder for it,
+    # a busy disk does not set the pace.
+    fast = "/dev/shm" if os.path.isdir("/dev/shm") else None
+    with tempfile.TemporaryDirectory(dir=fast) as data:
         trace = os.path.join(data, "trace.jsonl")
         # The section as the whole game plays it, then out by the menu.
         alone = os.path.join(data, "alone.input")
@@ -238,36 +240,18 @@ def plan(binary, jobs):
         # the boss opens by itself once levels 2 to 8 are bought
         if all(scene_name(island, n) in bought for n in range(2, 9)):
             counters["level9%s" % SUFFIXES[island - 1]] = 1
-    # The bosses' records, as the boss scenes keep them: each frame of a boss
-    # scene turns a recorded win into a menu flag; a win records its own boss
-    # and the next one.
-    dead, flags = {1: 0, 2: 0, 3: 0}, {1: False, 2: False, 3: False}
+    # A boss's win records its own boss and the next; the menu opens the
+    # island after each boss beaten (all three after the last).
+    dead = {1: 0, 2: 0, 3: 0}
     for k in beaten:
-        for j in dead:
-            flags[j] = flags[j] or dead[j] == 1
-        flags[k], dead[k] = True, 1
+        dead[k] = 1
         if k < 3:
             dead[k + 1] = 1
     expect = {"Coins": coins, **{"BossDead%d" % k: v for k, v in dead.items()}, **counters}
-    def buttons(f):
-        return "1" + ("2" if f[1] or f[3] else "-") + ("3" if f[2] or f[3] else "-")
-    menu = buttons(flags)
-    after_restart = buttons({k: v == 1 for k, v in dead.items()})
-    # A restart with the same data folder: the menu, and (once a boss was
-    # beaten) a visit to the first boss scene, which brings the menu's flags
-    # back from the save, left by the pause menu.
-    r = Writer()
-    r.out[1] = "# The restart after the whole game; written by tools/whole_game.py."
-    if beaten:
-        start, at = spots(MAPS[0])
-        r.menu(1)
-        r.walk(1, "Boss1", start, at["Boss1"], False)
-        r.section("Boss1", "out again by the pause menu", ["%d Escape down" % SETTLE, "%d Escape up" % (SETTLE + 2),
-                                                          "%d click Menu" % (SETTLE + 10)])
-    r.section("Menu", "Escape held in the menu quits", ["%d Escape down" % (SETTLE * 3)])
+    menu = "1" + ("2" if 1 in beaten or 3 in beaten else "-") + ("3" if 2 in beaten or 3 in beaten else "-")
     whole = len(islands) == 3 and all(len(l) == 9 for l in islands)
-    return w.out, r.out, {"whole": whole, "plays": plays, "bought": bought, "beaten": beaten, "save": expect,
-                   "menuIslands": menu, "restartIslands": after_restart, "levelCoins": {k: v[0] for k, v in measured.items()},
+    return w.out, {"whole": whole, "plays": plays, "bought": bought, "beaten": beaten, "save": expect,
+                   "menuIslands": menu, "levelCoins": {k: v[0] for k, v in measured.items()},
                    "levelFrames": {k: v[1] for k, v in measured.items()}}
 
 
@@ -276,13 +260,10 @@ def main():
     ap.add_argument("--binary", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--plan")
-    ap.add_argument("--restart", help="also write the script of the restart check")
     ap.add_argument("--jobs", type=int, default=2)
     a = ap.parse_args()
-    lines, restart, facts = plan(a.binary, a.jobs)
+    lines, facts = plan(a.binary, a.jobs)
     pathlib.Path(a.out).write_text("\n".join(lines) + "\n")
-    if a.restart:
-        pathlib.Path(a.restart).write_text("\n".join(restart) + "\n")
     if a.plan:
         pathlib.Path(a.plan).write_text(json.dumps(facts, indent=1) + "\n")
     print("%d plays (%d levels bought, bosses %s), %d coins left" %

@@ -2,11 +2,12 @@
 // levels are built: the script is written afresh by tools/whole_game.py from
 // the levels' finishing scripts and the map scenes, then played by the game's
 // own binary; the trace and the save file must agree with what the plan says
-// the run leaves. A second run on the same data folder must find it all again.
+// the run leaves. A second run on the same data folder shows the same menu.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -48,12 +49,18 @@ bool isPlay(const std::string& scene) {
     return (scene.rfind("Level", 0) == 0 && scene.rfind("Levels", 0) != 0) || scene.rfind("Boss", 0) == 0;
 }
 
+// The game saves in every frame; on a busy disk that, not the game, sets the
+// pace of a long run, so its data folder is in memory where there is one.
+std::string fastFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+}
+
 TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
-    TempDir dir, data;
+    TempDir dir, data(fastFolder());
     // Kept next to the tests' binary to read after a run.
-    const std::string script = "whole-game.input", restart = "whole-game-restart.input", planFile = "whole-game-plan.json";
-    Result gen = shell("python3 " TI_SOURCE_DIR "/tools/whole_game.py --binary " TI_BINARY " --out " + script + " --restart " + restart +
-                       " --plan " + planFile);
+    const std::string script = "whole-game.input", planFile = "whole-game-plan.json";
+    Result gen = shell("python3 " TI_SOURCE_DIR "/tools/whole_game.py --binary " TI_BINARY " --out " + script + " --plan " + planFile);
     ASSERT_EQ(gen.status, 0) << gen.out;
     json plan = json::parse(slurp(planFile));
 
@@ -95,17 +102,20 @@ TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
         }
     }
 
-    // A restart on the same data folder: the same progress, the save file
-    // untouched by the restart itself; the menu's island flags come back in
-    // a boss scene (the script visits one once a boss was beaten).
+    // A restart on the same data folder shows the same menu from its first
+    // frame, with the same coins, and changes nothing in the save file.
     std::string before = slurp(data.file("PlayerData.dat"));
-    Result again = play(restart, data.path(), dir.file("restart.jsonl"));
-    std::vector<json> trace2 = traceOf(dir.file("restart.jsonl"));
+    std::ofstream(dir.file("restart.input")) << "scene Splash\nscene Menu\n30 Escape down\n";
+    Result again = play(dir.file("restart.input"), data.path(), dir.file("restart.jsonl"));
     ASSERT_EQ(again.status, 0) << again.out;
-    ASSERT_FALSE(trace2.empty());
-    EXPECT_EQ(trace2.back()["scene"], "Menu");
-    EXPECT_EQ(trace2.back()["coins"], end["coins"]);
-    EXPECT_EQ(trace2.back()["islands"], plan["restartIslands"]);
+    int menuFrames = 0;
+    for (auto& row : traceOf(dir.file("restart.jsonl"))) {
+        if (row["scene"] != "Menu") continue;
+        ++menuFrames;
+        EXPECT_EQ(row["islands"], end["islands"]) << "frame " << row["frame"];
+        EXPECT_EQ(row["coins"], end["coins"]) << "frame " << row["frame"];
+    }
+    EXPECT_GE(menuFrames, 31) << "the menu, until Escape held quits";
     EXPECT_EQ(slurp(data.file("PlayerData.dat")), before) << "a restart changes no progress";
 }
 

@@ -8,8 +8,10 @@
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "three-isles-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+    // Under `base`, e.g. a memory file system for runs that save every frame.
+    explicit TempDir(const std::string& base) {
+        std::string pattern = (std::filesystem::path(base) / "three-isles-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
