@@ -110,12 +110,13 @@ TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
     ASSERT_EQ(again.status, 0) << again.out;
     int menuFrames = 0;
     for (auto& row : traceOf(dir.file("restart.jsonl"))) {
-        if (row["scene"] != "Menu") continue;
-        ++menuFrames;
+        // The row of the frame the menu loaded in shows the scene as loaded,
+        // before the menu has run.
+        if (row["scene"] != "Menu" || menuFrames++ == 0) continue;
         EXPECT_EQ(row["islands"], end["islands"]) << "frame " << row["frame"];
         EXPECT_EQ(row["coins"], end["coins"]) << "frame " << row["frame"];
     }
-    EXPECT_GE(menuFrames, 31) << "the menu, until Escape held quits";
+    EXPECT_GE(menuFrames, 32) << "the menu, until Escape held quits";
     EXPECT_EQ(slurp(data.file("PlayerData.dat")), before) << "a restart changes no progress";
 }
 
