@@ -81,6 +81,7 @@ private:
 
 Window::~Window() {
     e_.setAudioOutput(nullptr);
+    if (audio_) audio_->leaveOpenAtExit();  // the run ends here: no waiting for the device to close
     audio_.reset();
     controls_.reset();
     painter_.reset();

@@ -35,6 +35,10 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     for (auto& [k, c] : chunks_)
         if (c) Mix_FreeChunk(c);
+    if (leaveOpen_) {
+        SDL_PauseAudio(1);  // silent; the process's end takes the device
+        return;
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -29,6 +29,9 @@ public:
     void stopped(AudioSource& s) override;
     // Holds every channel while the game is in the background.
     void pause(bool on);
+    // At the end of a run: the destructor silences the output but does not
+    // wait for the system to close the device (tens of milliseconds).
+    void leaveOpenAtExit() { leaveOpen_ = true; }
     // Channels now playing a source.
     size_t playing() const { return channels_.size(); }
 
@@ -44,6 +47,7 @@ private:
     std::string assetDir_;
     Log& log_;
     bool open_ = false;
+    bool leaveOpen_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Playing> channels_;
 };
