@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "engine/Renderer.h"
+#include "game/Game.h"
 
 namespace {
 
@@ -95,6 +97,55 @@ void BM_DrawFrameSoftware(benchmark::State& state) {
     SDL_FreeSurface(surface);
 }
 
+// A real level's frame: "Level1" with its backgrounds, as its hero stands at
+// the start, after a few frames.
+void BM_DrawLevel1Software(benchmark::State& state) {
+    engine::Registry registry;
+    game::registerBehaviours(registry);
+    engine::Engine::Options o;
+    o.assetDir = TI_SOURCE_DIR "/assets";
+    o.dataDir = (std::filesystem::temp_directory_path() / "ti-render-bench").string();
+    std::filesystem::create_directories(o.dataDir);
+    engine::Engine e(registry, o);
+    e.log().echo = false;
+    game::boot(e);
+    if (!e.loadSceneNow("Level1")) throw std::runtime_error("Level1 does not load");
+    for (int i = 0; i < 10; ++i) e.frame();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        engine::Renderer painter(target, o.assetDir, e.log());
+        painter.draw(e);
+        SDL_RenderFlush(target);
+        for (auto _ : state) {
+            painter.draw(e);
+            SDL_RenderFlush(target);
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+// The physical floor of a redraw: one full-screen copy of an 800 x 400
+// texture (opaque, as a bottom layer is), in the same renderer.
+void BM_FullScreenCopySoftware(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* tex = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 800, 400);
+    std::vector<uint32_t> pixels(800 * 400, 0xFF336699u);
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), 800 * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(target, tex, nullptr, nullptr);
+        SDL_RenderFlush(target);
+    }
+    SDL_DestroyTexture(tex);
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrawFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLevel1Software)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenCopySoftware)->Unit(benchmark::kMillisecond);
