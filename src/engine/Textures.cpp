@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "engine/AssetFile.h"
 #include "engine/Log.h"
@@ -45,13 +44,12 @@ Textures::~Textures() {
 }
 
 int Textures::sizeStep(float width) {
-    // Eight steps an octave from 8 px: within 10 % of the drawn size, so that
-    // a background is not rasterised larger than drawn and scaled down every
-    // frame, yet a picture whose size animates still gets few textures.
-    if (!(width > 8)) return 8;
-    if (width >= kLargestStep) return kLargestStep;
-    int step = static_cast<int>(std::ceil(8 * std::exp2(std::ceil(std::log2(width / 8) * 8 - 1e-4) / 8)));
-    return std::clamp(std::max(step, static_cast<int>(std::ceil(width))), 8, kLargestStep);
+    // 8, 12, 16, 24, 32, 48, ...: at most 1.5 x the drawn size, few textures per picture.
+    for (int base = 8; base < kLargestStep; base *= 2) {
+        if (width <= base) return base;
+        if (width <= base * 3 / 2) return base * 3 / 2;
+    }
+    return kLargestStep;
 }
 
 Picture Textures::fetch(const std::string& name, float drawnWidth, bool grey) {

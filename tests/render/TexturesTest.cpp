@@ -24,7 +24,7 @@ struct TexturesFixture : ::testing::Test {
 };
 
 TEST_F(TexturesFixture, ApictureIsLoadedOncePerSizeStepAndShared) {
-    engine::Picture a = t->get("sprites/red.svg", 40), b = t->get("sprites/red.svg", 41);
+    engine::Picture a = t->get("sprites/red.svg", 40), b = t->get("sprites/red.svg", 44);
     ASSERT_TRUE(a);
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_EQ(a.w, engine::Textures::sizeStep(40));
@@ -50,7 +50,7 @@ TEST_F(TexturesFixture, SizeStepsNeverFallBelowTheDrawnWidth) {
     for (float w : {1.0f, 8.0f, 9.0f, 13.0f, 40.0f, 97.0f, 1000.0f, 2048.0f}) {
         int s = engine::Textures::sizeStep(w);
         EXPECT_GE(s, w);
-        EXPECT_LE(s, std::max(8.0f, std::ceil(w * 1.1f)));
+        EXPECT_LE(s, std::max(8.0f, w * 1.5f));
     }
     EXPECT_EQ(engine::Textures::sizeStep(5000), 2048) << "capped";
 }
