@@ -55,9 +55,9 @@ class Map:
         self.layers.append(layer)
         return layer
 
-    def _add(self, layer, template, name, x, y, w, h, props, visible):
+    def _add(self, layer, template, name, x, y, w, h, props, visible, rotation=0):
         o = {"id": self.next_id, "name": name, "type": template, "x": x, "y": y,
-             "width": w, "height": h, "rotation": 0, "visible": visible}
+             "width": w, "height": h, "rotation": rotation, "visible": visible}
         if w == 0 and h == 0:
             o["point"] = True
         if props:
@@ -66,10 +66,12 @@ class Map:
         layer["objects"].append(o)
         return o["id"]
 
-    def world(self, layer, template, name, x, y, w=0.0, h=0.0, props=None, visible=True):
-        """A world object centred at (x, y) world units, w by h units."""
+    def world(self, layer, template, name, x, y, w=0.0, h=0.0, props=None, visible=True, rotation=0):
+        """A world object centred at (x, y) world units, w by h units; rotation
+        in Tiled's degrees (clockwise on screen), best on point objects, which
+        Tiled turns about the point the game reads."""
         px, py = x * PPU - w * PPU / 2, (self.height - y) * PPU - h * PPU / 2
-        return self._add(layer, template, name, round(px, 3), round(py, 3), w * PPU, h * PPU, props, visible)
+        return self._add(layer, template, name, round(px, 3), round(py, 3), w * PPU, h * PPU, props, visible, rotation)
 
     def hud(self, layer, template, name, rect, props=None, visible=True):
         """A HUD object; rect = [x, y, w, h] in screen pixels of the 800 x 400 screen."""

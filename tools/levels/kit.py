@@ -189,16 +189,16 @@ class Level:
         return self
 
     # ---------------- objects ----------------
-    def place(self, template, x, y, props=None, w=0.0, h=0.0, name=None, visible=True):
+    def place(self, template, x, y, props=None, w=0.0, h=0.0, name=None, visible=True, rotation=0):
         """Any template by name, centred at (x, y), w by h units (for templates
         whose colliders fit the Tiled rectangle), with custom properties
         {name: value}; a Ref value is an object reference, a (value, type) pair
-        forces the Tiled type. Returns the object's Ref."""
+        forces the Tiled type; rotation in Tiled's degrees. Returns the object's Ref."""
         if name is None:
             n = self.names.get(template, 0) + 1
             self.names[template] = n
             name = "%s%d" % (template, n)
-        self.things.append([template, name, float(x), float(y), float(w), float(h), props or {}, visible])
+        self.things.append([template, name, float(x), float(y), float(w), float(h), props or {}, visible, rotation])
         return Ref(len(self.things))   # ids are given in order at write time
 
     def _stand(self, x, y, h):
@@ -266,6 +266,19 @@ class Level:
     def spike(self, x, x0, x1, y=None, **props):
         """Spikes sliding on the ground between x0 and x1 ("Start", "End")."""
         return self.patrol("Spike", x, x0, x1, "SpikeStart", "SpikeEnd", y, props, h=1.0)
+
+    def shaft_spike(self, x, low, high, at=None):
+        """Spikes turned a quarter, riding up and down at x, their points to the
+        left: the lowest their bottom goes is `low`, the highest `high`; `at`
+        is where the bottom starts (default: high), going down first. They hurt
+        a hero on the ground only, as all spikes do."""
+        half, marker = 0.85, 0.25                   # half the turned spikes' height; half a marker's
+        bottom = high if at is None else at
+        r = self.place("Spike", x, bottom + half, rotation=-90)
+        # A turned marker lies flat; the spikes turn where their ends meet it.
+        self.place("SpikeStart", x, low - marker, rotation=-90)
+        self.place("SpikeEnd", x, high + 2 * half + marker, rotation=-90)
+        return r
 
     def cannon(self, x, y=None, **props):
         """A fire cannon standing at x; it shoots towards the hero every 3 s."""
@@ -395,10 +408,10 @@ class Level:
         # Object ids follow the order of placement, so a Ref made by place() holds;
         # the water of the gaps comes after.
         wt = self.theme.water_level - 0.3
-        water = [["Water", "GapWater%d" % (i + 1), (x0 + x1) / 2, wt / 2, float(x1 - x0), wt, {}, True]
+        water = [["Water", "GapWater%d" % (i + 1), (x0 + x1) / 2, wt / 2, float(x1 - x0), wt, {}, True, 0]
                  for i, (x0, x1) in enumerate(self._gaps())]
-        for template, name, x, y, w, h, props, visible in self.things + water:
-            m.world(things, template, name, x, y, w, h, _props(props) or None, visible)
+        for template, name, x, y, w, h, props, visible, rotation in self.things + water:
+            m.world(things, template, name, x, y, w, h, _props(props) or None, visible, rotation)
         hx, hy = self._hero
         start = m.world(things, "", "StartPoint", hx + 1, hy)
         heroes = m.object_layer("Hero")
