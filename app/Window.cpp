@@ -1,7 +1,7 @@
 // The windowed run: an SDL window (resizable, letterboxed 800 x 400), frames
 // paced to the target frame rate, input from keyboard, gamepad, touch and mouse,
 // sound, screenshots, recording and playing back input scripts.
-#include <SDL.h>
+#include "app/Window.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,14 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Record.h"
-#include "app/Run.h"
-#include "engine/Controls.h"
-#include "engine/DisplayChoice.h"
-#include "engine/FrameClock.h"
 #include "engine/Letterbox.h"
-#include "engine/Renderer.h"
-#include "engine/SdlAudio.h"
 #include "engine/Snapshot.h"
 
 namespace app {
@@ -47,37 +40,7 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
     return ok;
 }
 
-class Window {
-public:
-    explicit Window(Session& s) : s_(s), e_(*s.engine) {}
-    ~Window();
-    int run();
-
-private:
-    bool open();
-    void apply(bool fullscreen);
-    void resized();
-    void pace(double frameStart);
-    void chooseVsync();
-    void pause();
-    void resume();
-    void events();
-
-    Session& s_;
-    engine::Engine& e_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<engine::Renderer> painter_;
-    std::unique_ptr<engine::Controls> controls_;
-    std::unique_ptr<engine::SdlAudio> audio_;
-    engine::DisplayChoice choice_;
-    engine::FrameClock clock_;
-    InputRecorder recorder_;
-    bool running_ = true, paused_ = false, shotWanted_ = false;
-    bool vsync_ = false;
-    int pacedFor_ = 0;  // the target frame rate the pacing was chosen for
-    double nextDue_ = 0;
-};
+}  // namespace
 
 Window::~Window() {
     e_.setAudioOutput(nullptr);
@@ -232,60 +195,78 @@ void Window::events() {
     }
 }
 
-int Window::run() {
-    if (!open()) return kUsage;
+bool Window::begin() {
+    if (!open()) {
+        exitCode_ = kUsage;
+        return false;
+    }
     const Options& o = s_.options;
     if (o.record) {
         std::string err;
         if (!recorder_.open(*o.record, e_.sceneName(), o.seed.value_or(1), &err)) {
             std::cerr << "three-isles: error: " << err << '\n';
-            return kUsage;
+            exitCode_ = kUsage;
+            return false;
         }
     }
-    int64_t f = 0;
-    int64_t loads = e_.sceneLoads();
-    while (running_ && (!o.frames || f < *o.frames)) {
-        recorder_.setFrame(f);
-        events();
-        if (!running_) break;
-        if (paused_) {
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
-        }
-        double start = seconds();
-        if (s_.player)
-            for (const ScriptLine* l : s_.player->beforeFrame()) recorder_.note(l->control, l->value);
-        e_.frame(clock_.tick(start, 1.0 / e_.targetFrameRate()));
-        s_.writeTrace(f);
-        if (!e_.loadFailed().empty()) {
-            if (!o.frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", e_.loadFailed().c_str(), window_);
-            return kLoadError;
-        }
-        if (!s_.followScript()) return kScriptMismatch;
-        if (e_.sceneLoads() != loads) {
-            loads = e_.sceneLoads();
-            recorder_.sceneLoaded(e_.sceneName(), f + 1, InputRecorder::held(e_.input()));
-        }
-        if (auto full = choice_.update(e_.displayRequest())) apply(*full);
-        painter_->setTouchControlsShown(controls_->touchControlsShown());
-        painter_->draw(e_);
-        for (auto& shot : o.screenshots)
-            if (shot.frame == f) saveFrame(sdl_, shot.file);
-        if (shotWanted_) {
-            shotWanted_ = false;
-            std::string file = numberedShot(e_.storage().persistentDataPath());
-            if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
-        }
-        SDL_RenderPresent(sdl_);
-        ++f;
-        if (e_.quitRequested()) return kOk;  // quit() has flushed
-        pace(start);
-    }
-    e_.flush();
-    return kOk;
+    loads_ = e_.sceneLoads();
+    return true;
 }
 
-}  // namespace
+bool Window::finish(int code, bool flush) {
+    if (flush) e_.flush();
+    exitCode_ = code;
+    return false;
+}
+
+bool Window::step() {
+    const Options& o = s_.options;
+    if (!running_ || (o.frames && frame_ >= *o.frames)) return finish(kOk, true);
+    recorder_.setFrame(frame_);
+    events();
+    if (!running_) return finish(kOk, true);
+    if (paused_) return true;
+    frameStart_ = seconds();
+    if (s_.player)
+        for (const ScriptLine* l : s_.player->beforeFrame()) recorder_.note(l->control, l->value);
+    double nominal = 1.0 / e_.targetFrameRate();
+    e_.frame(host_.fixedStepWithScript && s_.player ? nominal : clock_.tick(frameStart_, nominal));
+    s_.writeTrace(frame_);
+    if (!e_.loadFailed().empty()) {
+        if (!o.frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", e_.loadFailed().c_str(), window_);
+        return finish(kLoadError, false);
+    }
+    if (!s_.followScript()) return finish(kScriptMismatch, false);
+    if (e_.sceneLoads() != loads_) {
+        loads_ = e_.sceneLoads();
+        recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, InputRecorder::held(e_.input()));
+    }
+    if (auto full = choice_.update(e_.displayRequest()); full && !host_.ownsFullscreen) apply(*full);
+    painter_->setTouchControlsShown(controls_->touchControlsShown());
+    painter_->draw(e_);
+    for (auto& shot : o.screenshots)
+        if (shot.frame == frame_) saveFrame(sdl_, shot.file);
+    if (shotWanted_) {
+        shotWanted_ = false;
+        std::string file = numberedShot(e_.storage().persistentDataPath());
+        if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
+    }
+    SDL_RenderPresent(sdl_);
+    ++frame_;
+    if (e_.quitRequested()) return finish(kOk, false);  // quit() has flushed
+    return true;
+}
+
+int Window::run() {
+    if (!begin()) return exitCode_;
+    while (step()) {
+        if (paused_)
+            SDL_WaitEventTimeout(nullptr, 100);
+        else
+            pace(frameStart_);
+    }
+    return exitCode_;
+}
 
 void showLoadError(const std::string& message) {
     // Works without SDL_Init; quietly does nothing without a display.

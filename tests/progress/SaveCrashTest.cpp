@@ -10,6 +10,7 @@
 #include <atomic>
 #include <random>
 
+#include "../engine/Emulation.h"
 #include "StoreWorld.h"
 #include "map/PlayerLevel.h"
 #include "progress/LevelGrid.h"
@@ -70,6 +71,7 @@ PLayerData withCoins(int32_t coins) {
 }
 
 TEST(SaveCrash, KilledRunsLeaveTheLastSaveOrTheNextOne) {
+    TI_SKIP_UNDER_EMULATION("the children are killed within 25 ms of the wall clock, before an emulated one has booted");
     TempDir dir;
     const std::string file = dir.file("PlayerData.dat");
     put(file, writeSaveRecord(withCoins(0)));

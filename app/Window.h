@@ -1,0 +1,72 @@
+#pragma once
+// The windowed run (Window.cpp): an SDL window, letterboxed 800 x 400, input
+// from keyboard, gamepad, touch and mouse, sound, screenshots and recording.
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/Record.h"
+#include "app/Run.h"
+#include "engine/Controls.h"
+#include "engine/DisplayChoice.h"
+#include "engine/FrameClock.h"
+#include "engine/Renderer.h"
+#include "engine/SdlAudio.h"
+
+namespace app {
+
+// What a host that is not a desktop takes over from the window.
+struct WindowHost {
+    bool ownsFullscreen = false;       // the page asks for full screen itself
+    bool fixedStepWithScript = false;  // an input script plays at the nominal frame time
+};
+
+class Window {
+public:
+    explicit Window(Session& s, WindowHost host = WindowHost()) : s_(s), e_(*s.engine), host_(host) {}
+    ~Window();
+    // The whole run, paced by the wall clock; returns the exit code.
+    int run();
+
+    // The same run a frame at a time, for a host that schedules the frames
+    // (a browser): begin() opens the window, each step() handles the events
+    // and plays one frame; both return false once the run is over, and
+    // exitCode() then says how it ended.
+    bool begin();
+    bool step();
+    int exitCode() const { return exitCode_; }
+    int frame() const { return int(frame_); }
+
+private:
+    bool open();
+    void apply(bool fullscreen);
+    void resized();
+    void pace(double frameStart);
+    void chooseVsync();
+    void pause();
+    void resume();
+    void events();
+    bool finish(int code, bool flush);
+
+    Session& s_;
+    engine::Engine& e_;
+    WindowHost host_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<engine::Renderer> painter_;
+    std::unique_ptr<engine::Controls> controls_;
+    std::unique_ptr<engine::SdlAudio> audio_;
+    engine::DisplayChoice choice_;
+    engine::FrameClock clock_;
+    InputRecorder recorder_;
+    bool running_ = true, paused_ = false, shotWanted_ = false;
+    bool vsync_ = false;
+    int pacedFor_ = 0;  // the target frame rate the pacing was chosen for
+    double nextDue_ = 0;
+    double frameStart_ = 0;
+    int64_t frame_ = 0;
+    int64_t loads_ = 0;  // scene loads so far, for the recorder
+    int exitCode_ = kOk;
+};
+
+}  // namespace app
