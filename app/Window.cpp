@@ -72,7 +72,7 @@ bool Window::open() {
 
     const Options& o = s_.options;
     choice_ = engine::DisplayChoice(o.fullscreen ? std::optional<bool>(true) : o.windowed ? std::optional<bool>(false) : std::nullopt);
-    bool full = choice_.update(e_.displayRequest()).value_or(false);
+    bool full = choice_.update(e_.displayRequest()).value_or(false) && !host_.ownsFullscreen;
     const auto& req = e_.displayRequest();
     int w = req.width > 0 ? req.width : engine::kScreenWidth, h = req.height > 0 ? req.height : engine::kScreenHeight;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -4,7 +4,7 @@
 # binaries cannot be used: the browser (none exist) and ARM64 (its Box2D fuses
 # multiply-adds, so its floats differ from x86-64).
 #
-#   scripts/deps-from-source.sh web   PREFIX              SDL2, FreeType, SDL2_image, SDL2_ttf, SDL2_mixer, Box2D
+#   scripts/deps-from-source.sh web   PREFIX              SDL2, FreeType, SDL2_image, SDL2_ttf, SDL2_mixer, Box2D, nlohmann-json
 #   scripts/deps-from-source.sh arm64 PREFIX TOOLCHAIN    Box2D
 #
 # Sources are unpacked once into build/deps/src (apt-get source; needs a
@@ -66,7 +66,8 @@ case $target in
     # SDL2's configure runs its checks one by one for minutes: the libraries
     # that do not need it build meanwhile.
     ( build freetype freetype 'freetype-2*/' -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-        -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON && box2d ) &
+        -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON && box2d \
+      && build nlohmann_json nlohmann-json3 'nlohmann-json3-3*/' -DJSON_BuildTests=OFF -DJSON_Install=ON ) &
     side=$!
     build sdl2 libsdl2 'libsdl2-2*/' -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
     wait $side

@@ -7,7 +7,7 @@
 // wait, then resumes in the frame in which the wait (seconds of scaled time) has
 // passed, after the frame updates. It dies with its object: the engine destroys
 // the coroutine frame when the object goes, without resuming it.
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <exception>
 
@@ -17,13 +17,13 @@ class Sequence {
 public:
     struct promise_type {
         int64_t waitMicros = 0;  // the wait the coroutine is suspended on
-        Sequence get_return_object() { return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }  // ends the sequence; the engine reports it
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& o) noexcept : h_(o.h_) { o.h_ = {}; }
     Sequence& operator=(Sequence&&) = delete;

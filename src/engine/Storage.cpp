@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/platform/Persist.h"
+
 namespace engine {
 namespace {
 
@@ -176,11 +178,15 @@ bool Storage::replaceFile(const std::string& path, std::span<const uint8_t> byte
     if (durable && ::fsync(fd.get()) != 0) return abandon("cannot flush", temp);
     if (fd.close() != 0) return abandon("cannot close", temp);
     if (::rename(temp.c_str(), target.c_str()) != 0) return abandon("cannot rename " + temp + " to", target);
+    platform::filesChanged();
     return !durable || syncFolder(folderOf(target), error);
 }
 
 bool Storage::renameFile(const std::string& from, const std::string& to, std::string* error) const {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        platform::filesChanged();
+        return true;
+    }
     return report(error, "cannot rename " + from + " to", to, errno);
 }
 
@@ -189,12 +195,18 @@ std::optional<std::string> Storage::moveAside(const std::string& path, const std
     for (int n = 1; n <= kMaxKeptCopies; ++n) {
         std::string to = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
         // RENAME_NOREPLACE, so that two runs racing here cannot lose a copy.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            platform::filesChanged();
+            return to;
+        }
         if (errno == EEXIST) continue;
         if (errno == EINVAL) {  // a file system without it: look first
             struct stat st {};
             if (::lstat(to.c_str(), &st) == 0) continue;
-            if (::rename(path.c_str(), to.c_str()) == 0) return to;
+            if (::rename(path.c_str(), to.c_str()) == 0) {
+                platform::filesChanged();
+                return to;
+            }
         }
         report(error, "cannot rename " + path + " to", to, errno);
         return std::nullopt;
