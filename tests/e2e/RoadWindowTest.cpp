@@ -22,7 +22,7 @@ std::string slurp(const std::string& file) {
 }
 
 TEST(RoadWindow, PlaysUnderXvfbWithScreenshots) {
-    TI_SKIP_UNDER_EMULATION("a windowed run paces its frames by the wall clock, and the screenshots are taken at frame numbers");
+    TI_SKIP_UNDER_EMULATION("a windowed run takes its frame times from the wall clock, which the emulator slows several times");
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
     TempDir dir;
     std::ofstream(dir.file("road.input")) << slurp(TI_SOURCE_DIR "/tests/e2e/road_island1.input") << "300 Escape down\n302 Escape up\n";
