@@ -96,7 +96,7 @@ Bounds Collider::bounds() const {
     if (!fixtures.empty()) {
         // From the shapes where the body is now: the fixtures' own boxes are
         // swept over the last step.
-        b2AABB box;
+        b2AABB box{b2Vec2(0, 0), b2Vec2(0, 0)};  // set from the first part; zeros only quiet the compiler
         bool first = true;
         for (b2Fixture* f : fixtures) {
             const b2Transform& at = f->GetBody()->GetTransform();

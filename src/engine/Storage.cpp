@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "engine/platform/Persist.h"
+#include "engine/platform/Rename.h"
 
 namespace engine {
 namespace {
@@ -195,7 +196,7 @@ std::optional<std::string> Storage::moveAside(const std::string& path, const std
     for (int n = 1; n <= kMaxKeptCopies; ++n) {
         std::string to = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
         // RENAME_NOREPLACE, so that two runs racing here cannot lose a copy.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        if (platform::renameNoReplace(path.c_str(), to.c_str()) == 0) {
             platform::filesChanged();
             return to;
         }

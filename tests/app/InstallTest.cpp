@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../engine/Emulation.h"
 #include "../engine/TempDir.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(Install, InstalledGameRunsFromAnyFolderAndAfterAMove) {
     const std::string data = tmp.file("data");
     fs::create_directories(data);
     // Started from an unrelated folder, with no asset folder given.
-    const std::string game = "cd / && env -u THREE_ISLES_ASSET_DIR SDL_AUDIODRIVER=dummy '" + moved +
+    const std::string game = "cd / && env -u THREE_ISLES_ASSET_DIR SDL_AUDIODRIVER=dummy " + emulatorPrefix() + "'" + moved +
                              "/bin/three-isles' --headless --data-dir '" + data + "' --frames 20";
     Ran run = sh(game + " --scene Levels");
     EXPECT_EQ(run.status, 0) << run.out;
@@ -60,7 +61,7 @@ TEST(Install, InstalledGameRunsFromAnyFolderAndAfterAMove) {
     EXPECT_NE(missing.out.find("LevelsB"), std::string::npos) << missing.out;
 
     // The environment still overrides.
-    Ran over = sh("cd / && THREE_ISLES_ASSET_DIR='" TI_SOURCE_DIR "/assets' SDL_AUDIODRIVER=dummy '" + moved +
+    Ran over = sh("cd / && THREE_ISLES_ASSET_DIR='" TI_SOURCE_DIR "/assets' SDL_AUDIODRIVER=dummy " + emulatorPrefix() + "'" + moved +
                   "/bin/three-isles' --headless --data-dir '" + data + "' --frames 20 --scene LevelsB");
     EXPECT_EQ(over.status, 0) << over.out;
 }

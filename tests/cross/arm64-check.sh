@@ -22,7 +22,7 @@ fi
 t1=$(date +%s)
 echo "figure arm64_cross_build_s $((t1 - t0)) s"
 # No warning that the native build (its log beside its folder) does not give too.
-warnings() { grep -ho '[^ ]*: warning: .*' "$@" 2>/dev/null | sort -u; }
+warnings() { grep -ho '[^ ]*: warning: .*' "$@" 2>/dev/null | sed -E 's/:[0-9]+:[0-9]+:/:/' | sort -u; }
 new=$(comm -23 <(warnings $build.log) <(warnings "$native.log"))
 [ -z "$new" ] || { echo "$new" | head; fail "compiler warnings only the cross build gives"; }
 # No fused multiply-add in anything built here (the game and Box2D).

@@ -206,10 +206,11 @@ def main():
         check("Levels" in scenes[160:], "a tap on Island1 opens the island map (scenes after the menu: %s)" % sorted(set(scenes[150:])))
 
         # Every script gives the native trace and save file, byte for byte.
-        for script in sorted(os.listdir(os.path.join(ROOT, "tests/e2e"))):
-            if not script.endswith(".input"):
+        for entry in sorted(os.listdir(native)):
+            if not entry.endswith(".script"):
                 continue
-            name = script[:-len(".input")]
+            name = entry[:-len(".script")]
+            script = open(os.path.join(native, entry)).read().strip()
             frames = int(open("%s/%s.frames" % (native, name)).read())
             url = "%sindex.html?hurry&data-dir=/run/%s&input=e2e/%s&frames=%d&trace=/tmp/%s.jsonl" % (base, name, script, frames, name)
             t0 = time.time()
