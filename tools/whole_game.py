@@ -138,6 +138,7 @@ class Writer:
         self.out = ["# three-isles input 1 seed=1",
                     "# The whole game from an empty data folder; written by tools/whole_game.py.",
                     "scene Splash"]
+        self.maps = []  # the map scenes the run opens, in order
 
     def section(self, head, comment, lines):
         if not head.startswith("scene "):
@@ -145,6 +146,7 @@ class Writer:
         self.out += ["# " + comment, head] + lines
 
     def menu(self, island):
+        self.maps.append(MAPS[island - 1])
         self.section("Menu", "island %d from the menu" % island, ["%d click Island%d" % (SETTLE, island)])
 
     def walk(self, island, tag, x_from, x_to, buy, enter=True):
@@ -217,6 +219,12 @@ def plan(binary, jobs):
 
     for island, levels in enumerate(islands, 1):
         if not levels:
+            # An island opened by the last boss with no level built yet: its
+            # map opens from the menu all the same.
+            if island - 1 in beaten:
+                w.menu(island)
+                w.section(MAPS[island - 1], "a look at the map, and back to the menu",
+                          ["%d click AdClose" % SETTLE, "%d Escape down" % (SETTLE + 5), "%d Escape up" % (SETTLE + 7)])
             break
         for n, script in levels:
             if 2 <= n <= 8:
@@ -250,7 +258,7 @@ def plan(binary, jobs):
     expect = {"Coins": coins, **{"BossDead%d" % k: v for k, v in dead.items()}, **counters}
     menu = "1" + ("2" if 1 in beaten or 3 in beaten else "-") + ("3" if 2 in beaten or 3 in beaten else "-")
     whole = len(islands) == 3 and all(len(l) == 9 for l in islands)
-    return w.out, {"whole": whole, "plays": plays, "bought": bought, "beaten": beaten, "save": expect,
+    return w.out, {"whole": whole, "maps": w.maps, "plays": plays, "bought": bought, "beaten": beaten, "save": expect,
                    "menuIslands": menu, "levelCoins": {k: v[0] for k, v in measured.items()},
                    "levelFrames": {k: v[1] for k, v in measured.items()}}
 

@@ -76,14 +76,16 @@ TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
     // The road: splash first, then the levels in the plan's order, each
     // visit ended by the menu; the run ends in the menu (Escape held quits).
     EXPECT_EQ(trace.front()["scene"], "Splash");
-    std::vector<std::string> plays;
+    std::vector<std::string> plays, maps;
     std::string last;
     for (auto& row : trace) {
         std::string scene = row["scene"];
         if (scene != last && isPlay(scene)) plays.push_back(scene);
+        if (scene != last && scene.rfind("Levels", 0) == 0) maps.push_back(scene);
         last = scene;
     }
     EXPECT_EQ(json(plays), plan["plays"]);
+    EXPECT_EQ(json(maps), plan["maps"]) << "each island's map opened from the menu";
     const json& end = trace.back();
     EXPECT_EQ(end["scene"], "Menu");
     EXPECT_EQ(end["islands"], plan["menuIslands"]);
