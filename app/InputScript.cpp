@@ -53,8 +53,9 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
                     if (used != v.size() || v[0] == '-') throw 0;
                     return n;
                 } catch (...) {
-                    bad(what);
                 }
+                bad(what);
+                return 0;  // not reached: bad() throws
             };
             while (ls >> word) {
                 if (word.rfind("seed=", 0) == 0) sec.seed = count(word.substr(5), "bad seed");

@@ -1,0 +1,67 @@
+// Every level with a finishing script (tests/e2e/levels/*.input) played
+// headless by it: the cost of each frame, median and worst, to set beside
+// Level1's. One benchmark per script, found when the benchmarks start.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "app/InputScript.h"
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "game/Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void playLevel(benchmark::State& state, const app::InputScript& script, const std::string& scene) {
+    std::vector<double> micros;
+    auto data = fs::temp_directory_path() / ("three-isles-bench-" + scene);
+    fs::create_directories(data);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove(data / "PlayerData.dat");
+        engine::Registry reg;
+        game::registerBehaviours(reg);
+        engine::Engine e(reg, {TI_SOURCE_DIR "/assets", data.string(), script.seed.value_or(1), true});
+        e.log().echo = false;
+        game::boot(e);
+        if (!e.loadSceneNow(scene)) {
+            state.SkipWithError(("scene " + scene + " does not load").c_str());
+            return;
+        }
+        state.ResumeTiming();
+        for (int64_t f = 0; e.sceneName() == scene && f <= script.lastFrame() + 400; ++f) {
+            script.apply(f, e.input());
+            auto t0 = std::chrono::steady_clock::now();
+            e.frame();
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+    }
+    fs::remove_all(data);
+    std::sort(micros.begin(), micros.end());
+    state.counters["frames"] = static_cast<double>(micros.size()) / state.iterations();
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["worst_us"] = micros.back();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    std::vector<fs::path> scripts;
+    for (auto& f : fs::directory_iterator(TI_SOURCE_DIR "/tests/e2e/levels"))
+        if (f.path().extension() == ".input") scripts.push_back(f.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (auto& path : scripts) {
+        app::InputScript script = app::InputScript::load(path.string());
+        std::string scene = script.scene.value_or(path.stem().string());
+        benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(),
+                                     [script, scene](benchmark::State& s) { playLevel(s, script, scene); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    return true;
+}();
+
+}  // namespace
