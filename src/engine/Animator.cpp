@@ -15,21 +15,51 @@ float AnimatorDef::Clip::duration() const {
 }
 
 Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std::move(def)), log_(&log) {
-    for (auto& [name, p] : def_->params) values_[name] = p.initial;
-    for (auto& l : def_->layers) layers_.push_back({l.initial, 0, l.weight});
+    for (auto& [name, p] : def_->params) {
+        paramIndex_[name] = static_cast<int>(values_.size());
+        values_.push_back(p.initial);
+    }
+    std::map<std::string, int> clipIndex;
+    for (auto& [name, c] : def_->clips) {
+        clipIndex[name] = static_cast<int>(clips_.size());
+        clips_.push_back(&c);
+        clipNames_.push_back(name);
+    }
+    // The loader has checked every name; an unknown one here is a def built by hand.
+    auto clip = [&](const std::string& n) { return clipIndex.at(n); };
+    for (auto& l : def_->layers) {
+        layers_.push_back({clip(l.initial), 0, l.weight});
+        auto& out = transitions_.emplace_back();
+        for (auto& t : l.transitions) {
+            Transition ct{t.from == "any" ? -1 : clip(t.from), clip(t.to), t.atEnd, {}};
+            for (auto& c : t.when)
+                ct.when.push_back({paramIndex_.at(c.param), c.op, c.value,
+                                   def_->params.at(c.param).type == AnimatorDef::ParamType::Trigger});
+            out.push_back(std::move(ct));
+        }
+    }
+}
+
+int Animator::parameterIndex(const std::string& name) const {
+    auto it = paramIndex_.find(name);
+    return it == paramIndex_.end() ? -1 : it->second;
+}
+
+void Animator::setInteger(int index, int v) {
+    if (index >= 0 && index < static_cast<int>(values_.size())) values_[index] = v;
 }
 
 void Animator::setInteger(const std::string& name, int v) {
-    auto it = values_.find(name);
-    if (it == values_.end()) {
+    int i = parameterIndex(name);
+    if (i < 0) {
         log_->warnOnce("animator " + def_->file + " has no parameter \"" + name + "\"");
         return;
     }
-    it->second = v;
+    values_[i] = v;
 }
 int Animator::getInteger(const std::string& name) const {
-    auto it = values_.find(name);
-    return it == values_.end() ? 0 : it->second;
+    int i = parameterIndex(name);
+    return i < 0 ? 0 : values_[i];
 }
 void Animator::setBool(const std::string& name, bool v) { setInteger(name, v ? 1 : 0); }
 bool Animator::getBool(const std::string& name) const { return getInteger(name) != 0; }
@@ -42,8 +72,8 @@ float Animator::layerWeight(int layer) const {
     return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].weight : 0;
 }
 
-bool Animator::holds(const AnimatorDef::Condition& c) const {
-    int v = getInteger(c.param);
+bool Animator::holds(const Condition& c) const {
+    int v = values_[c.param];
     switch (c.op) {
         case AnimatorDef::Condition::Op::Eq: return v == c.value;
         case AnimatorDef::Condition::Op::Ne: return v != c.value;
@@ -55,17 +85,15 @@ bool Animator::holds(const AnimatorDef::Condition& c) const {
 }
 
 void Animator::applyTracks(const LayerState& l, Object& owner, bool leaving) {
-    auto clip = def_->clips.find(l.state);
-    if (clip == def_->clips.end()) return;
-    for (auto& t : clip->second.tracks)
+    for (auto& t : clips_[l.state]->tracks)
         if (Object* child = owner.findChild(t.child)) child->setActive(!leaving && l.time >= t.from && l.time < t.to);
 }
 
-void Animator::enter(LayerState& l, const std::string& to, Object& owner) {
+void Animator::enter(LayerState& l, int to, Object& owner) {
     applyTracks(l, owner, true);
     l.state = to;
     l.time = 0;
-    if (def_->clips.at(to).playsAudio && owner.audio) owner.audio->play();
+    if (clips_[to]->playsAudio && owner.audio) owner.audio->play();
 }
 
 void Animator::glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const {
@@ -88,24 +116,21 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
     if (!entered_) home_ = owner.position();
     for (size_t i = 0; i < layers_.size(); ++i) {
         LayerState& l = layers_[i];
-        const AnimatorDef::Layer& ld = def_->layers[i];
         if (!entered_) applyTracks(l, owner, false);
-        const AnimatorDef::Clip* clip = nullptr;
-        if (auto it = def_->clips.find(l.state); it != def_->clips.end()) clip = &it->second;
-        for (auto& t : ld.transitions) {
-            if (t.to == l.state && t.from == "any") continue;
-            if (t.from != "any" && t.from != l.state) continue;
-            if (t.atEnd && clip && l.time < clip->duration()) continue;
+        const AnimatorDef::Clip* clip = clips_[l.state];
+        for (auto& t : transitions_[i]) {
+            if (t.to == l.state && t.from < 0) continue;
+            if (t.from >= 0 && t.from != l.state) continue;
+            if (t.atEnd && l.time < clip->duration()) continue;
             bool ok = true;
             for (auto& c : t.when) ok = ok && holds(c);
             if (!ok) continue;
             for (auto& c : t.when)
-                if (def_->params.at(c.param).type == AnimatorDef::ParamType::Trigger) values_[c.param] = 0;
+                if (c.trigger) values_[c.param] = 0;
             enter(l, t.to, owner);
-            clip = &def_->clips.at(l.state);
+            clip = clips_[l.state];
             break;
         }
-        if (!clip) continue;
         float before = l.time;
         float after = before + dt;
         float dur = clip->duration();

@@ -82,9 +82,12 @@ public:
     void resetTrigger(const std::string& name);
     void setLayerWeight(int layer, float w);
     float layerWeight(int layer) const;
-    bool hasParameter(const std::string& name) const { return values_.count(name) > 0; }
+    bool hasParameter(const std::string& name) const { return paramIndex_.count(name) > 0; }
+    // For callers that set a parameter every frame: look it up once (-1: none).
+    int parameterIndex(const std::string& name) const;
+    void setInteger(int index, int v);
 
-    const std::string& state(int layer = 0) const { return layers_.at(layer).state; }
+    const std::string& state(int layer = 0) const { return clipNames_.at(layers_.at(layer).state); }
     float stateTime(int layer = 0) const { return layers_.at(layer).time; }
     const AnimatorDef& def() const { return *def_; }
 
@@ -94,19 +97,37 @@ public:
     Color tint() const { return tint_; }
 
 private:
+    // The definition with names turned into indices once, so that a frame
+    // compares numbers only.
+    struct Condition {
+        int param;
+        AnimatorDef::Condition::Op op;
+        int value;
+        bool trigger;
+    };
+    struct Transition {
+        int from;  // a clip, or -1 for "any"
+        int to;
+        bool atEnd;
+        std::vector<Condition> when;
+    };
     struct LayerState {
-        std::string state;
+        int state = 0;  // a clip
         float time = 0;
         float weight = 1;
     };
-    bool holds(const AnimatorDef::Condition& c) const;
-    void enter(LayerState& l, const std::string& to, Object& owner);
+    bool holds(const Condition& c) const;
+    void enter(LayerState& l, int to, Object& owner);
     void applyTracks(const LayerState& l, Object& owner, bool leaving);
     void glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const;
 
     std::shared_ptr<const AnimatorDef> def_;
     Log* log_;
-    std::map<std::string, int> values_;
+    std::map<std::string, int> paramIndex_;
+    std::vector<int> values_;
+    std::vector<const AnimatorDef::Clip*> clips_;
+    std::vector<std::string> clipNames_;
+    std::vector<std::vector<Transition>> transitions_;  // per layer
     std::vector<LayerState> layers_;
     Color tint_;
     bool entered_ = false;

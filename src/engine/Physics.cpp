@@ -424,6 +424,11 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
         if (b.implicit || b.type == Body::Type::Static || !b.b2->IsEnabled()) continue;
         if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         b2Vec2 p = b.b2->GetPosition();
+        // Only what moved is written back: a resting body leaves its object
+        // (and the object's children) untouched.
+        if (p.x == b.syncedPosition.x && p.y == b.syncedPosition.y &&
+            (b.fixedRotation || b.b2->GetAngle() / kDegToRad == b.syncedAngle))
+            continue;
         Vec3 pos = o->position();
         pos.x = p.x;
         pos.y = p.y;
