@@ -70,7 +70,7 @@ std::vector<Case> cases() {
          {"scenes/Case.tmj", "nested more than 64 deep"}},
         {"a tile layer of 65536 x 65536", {{"scenes/Case.tmj", map("", "", R"("width": 65536, "height": 65536, "data": [])")}},
          {"scenes/Case.tmj", "\"Ground\"", "\"width\""}},
-        {"width times height past 32 bits", {{"scenes/Case.tmj", map("", "", R"("width": 4096, "height": 4096, "data": [])")}},
+        {"width times height past 32 bits", {{"scenes/Case.tmj", map("", "", R"("width": 2048, "height": 2048, "data": [])")}},
          {"scenes/Case.tmj", "\"Ground\"", "\"width\"", "tiles in one layer"}},
         {"a negative tile id", {{"scenes/Case.tmj", map("", "", R"("width": 2, "height": 2, "data": [0, -1, 1, 1])")}},
          {"scenes/Case.tmj", "\"Ground\"", "\"data\"", "tile ids"}},

@@ -1,0 +1,120 @@
+// "Level1" grown to 10 and 100 times its objects: the level's things and its
+// ground repeated side by side, the hero standing at the start. A frame of
+// the game beside the physics engine's own step of the same world.
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/Registry.h"
+#include "game/Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr int kIdStride = 100000;  // copy k of object id i gets i + k * kIdStride
+
+// Writes scenes/StressN.tmj into a folder of links to the game's assets.
+std::string stressAssets(int copies) {
+    fs::path dir = fs::temp_directory_path() / ("ti-stress-bench-" + std::to_string(copies));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    const fs::path real = TI_SOURCE_DIR "/assets";
+    for (auto& e : fs::directory_iterator(real))
+        if (e.path().filename() != "scenes") fs::create_symlink(e.path(), dir / e.path().filename());
+    for (auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+    json map = json::parse(std::ifstream(real / "scenes/Level1.tmj"));
+    const int width = map["width"], tilePx = map["tilewidth"];
+    map["width"] = width * copies;
+    for (auto& layer : map["layers"]) {
+        if (layer["type"] == "tilelayer") {
+            const int w = layer["width"], h = layer["height"];
+            json data = json::array();
+            for (int r = 0; r < h; ++r)
+                for (int k = 0; k < copies; ++k)
+                    for (int c = 0; c < w; ++c) data.push_back(layer["data"][r * w + c]);
+            layer["width"] = w * copies;
+            layer["data"] = data;
+        } else if (layer["type"] == "objectgroup" && layer.value("name", "") == "Things") {
+            json all = json::array();
+            for (int k = 0; k < copies; ++k)
+                for (json o : layer["objects"]) {
+                    o["id"] = o["id"].get<int>() + k * kIdStride;
+                    o["x"] = o["x"].get<double>() + k * width * tilePx;
+                    if (o.contains("properties")) {
+                        json props = json::array();
+                        for (auto p : o["properties"]) {
+                            if (p.value("type", "") == "object" && p["value"].get<int>() != 0)
+                                p["value"] = p["value"].get<int>() + k * kIdStride;
+                            props.push_back(p);
+                        }
+                        o["properties"] = props;
+                    }
+                    all.push_back(o);
+                }
+            layer["objects"] = all;
+        }
+    }
+    std::ofstream(dir / "scenes" / ("Stress" + std::to_string(copies) + ".tmj")) << map.dump();
+    return dir.string();
+}
+
+struct Stress {
+    engine::Registry registry;
+    std::unique_ptr<engine::Engine> engine;
+    explicit Stress(int copies) {
+        game::registerBehaviours(registry);
+        engine::Engine::Options o;
+        o.assetDir = stressAssets(copies);
+        o.dataDir = (fs::path("/dev/shm").string() + "/ti-stress-bench-data");
+        fs::create_directories(o.dataDir);
+        engine = std::make_unique<engine::Engine>(registry, o);
+        engine->log().echo = false;
+        game::boot(*engine);
+        std::string error;
+        if (!engine->loadSceneNow("Stress" + std::to_string(copies), &error)) throw std::runtime_error(error);
+        for (int i = 0; i < 100; ++i) engine->frame();  // past the first frames: things settle
+    }
+};
+
+void BM_StressFrame(benchmark::State& state) {
+    Stress s(static_cast<int>(state.range(0)));
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        s.engine->frame();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["objects"] = static_cast<double>(s.engine->objects().size());
+}
+BENCHMARK(BM_StressFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// One physics step a frame at 50 frames a second: the same world, stepped bare.
+void BM_StressBareStep(benchmark::State& state) {
+    Stress s(static_cast<int>(state.range(0)));
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        s.engine->physics().stepWorldOnly();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+}
+BENCHMARK(BM_StressBareStep)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+}  // namespace
