@@ -15,23 +15,20 @@ two strikes.
 """
 from kit import Level
 
-BLOCK_Y = 6.6   # a block a jump from ground at 3 bumps with the head
+BLOCK_Y = 6.1   # the lower edge of a block a jump from ground at 3 bumps with the head
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
-def box(lv, x, y):
-    lv.place("Box", x, y, w=1, h=1)
-
-
 def block(lv, x, y=BLOCK_Y):
-    lv.place("CoinBlock10", x, y, w=1, h=1)
+    """A coin block centred on x whose lower edge is at y."""
+    lv.coin_block(x - 0.5, y)
 
 
 def bridge(lv, x0, x1, top, holes=()):
     """A row of boxes from x0 to x1 whose tops are at `top`, but at the holes."""
     for c in range(x0, x1):
         if not any(a <= c < b for a, b in holes):
-            box(lv, c + 0.5, top - 0.5)
+            lv.box(c, top - 1)
 
 
 def level():
@@ -46,7 +43,7 @@ def level():
         block(lv, x)
         lv.coin(x, 4.4)
     for y in (3.5, 4.5, 5.5, 6.5):                # 4 high: strike its foot
-        box(lv, 26.5, y)
+        lv.box(26, y - 0.5)
     lv.coins(28.5, 4.2, 3)
     lv.troll(38, 32, 43, y=3.4)                   # drops diamond 1
     lv.coins(33, 4.2, 8)
@@ -68,7 +65,7 @@ def level():
     lv.coins(78.5, 6.2, 3)
     lv.ground(82, 94, top=5)
     lv.coins(83, 6.2, 3)
-    block(lv, 88, 8.6)
+    block(lv, 88, 8.1)
     lv.ground(94, 96, top=4)
 
     # 3. the tunnel: a roof 2 over the floor, two trolls, blocks in the roof
@@ -80,7 +77,7 @@ def level():
             if not (r == 5 and c in blocks):
                 lv.wall(c, r, r + 1, tile="brick")
     for c in blocks:
-        block(lv, c + 0.5, 5.5)
+        lv.coin_block(c, 5)
     lv.coins(98, 4.2, 3)
     lv.troll(114, 105, 122, y=3.4, **COIN)
     lv.troll(132, 125, 139, y=3.4, **COIN)
@@ -106,10 +103,10 @@ def level():
     lv.ground(170, 204)
     # diamond 3, off the path: a box to stand on, a plank, a high shelf with
     # the diamond behind a box; the path runs under them
-    box(lv, 172.5, 3.5)
+    lv.box(172, 3)
     lv.platform(174, 177, 6)
     lv.platform(177, 185, 8, tile="brick")
-    box(lv, 179.5, 8.5)
+    lv.box(179, 8)
     lv.diamond(181.5, 8.6)
     lv.coins(182.5, 8.6, 3)
     lv.coins(186, 4.2, 3)
