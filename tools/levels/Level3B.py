@@ -1,0 +1,75 @@
+"""Level3B, "Cannon Lake": fire cannons shoot across a lake at the height of
+their mouths, and the hero crosses it on stones, pillars and holders.
+
+1. Two pools on the shore, a cannon beyond them: jump its shots and the pools.
+2. Stepping stones towards a cannon on a high pillar: its shots fly over the
+   low stones and through the jumps between them; diamond 1 hangs over a stone
+   in their line.
+3. Holders towards a cannon at their own height: every jump over a shot sinks
+   the holder a little, so move on; twice sunk, the shots fly over the hero.
+4. Off the path, a spring on the far pillar lifts the hero to diamond 2.
+5. The last lake under a cannon on a high plank: the middle stones are out of
+   its line, the high one in it, so rest low and cross in a gap between
+   shots; on the shore a low cannon again. Diamond 3 waits behind it.
+"""
+from kit import Level
+
+
+def level():
+    lv = Level("Level3B", 196, island=2)
+    lv.ground(0, 20)
+    lv.hero(3)
+    lv.coins(6, 4.2, 5)
+
+    # 1. two pools, a cannon beyond them
+    lv.gap(20, 23)
+    lv.ground(23, 26)
+    lv.gap(26, 29)
+    lv.ground(29, 49)
+    lv.coin_arc(19.5, 23.5, 4.5, 2, 4)
+    lv.coin_arc(25.5, 29.5, 4.5, 2, 4)
+    lv.cannon(43.5)
+    lv.coin_arc(41.5, 45.5, 5, 2, 4)
+
+    # 2. stepping stones under a high cannon
+    lv.gap(49, 84)
+    for x0, top in ((51, 3), (56, 4), (61, 3), (66, 4), (71, 3), (75, 4)):
+        lv.ground(x0, x0 + 2, top=top)
+        lv.coins(x0 + 0.5, top + 1.2, 2)
+    lv.diamond(68.3, 7.2)
+    lv.ground(79, 87, top=6)
+    lv.cannon(84, 6)
+
+    # 3. holders towards a cannon at their height
+    lv.gap(87, 107)
+    for x in (89, 94, 99, 104):
+        lv.holder(x, 6)
+        lv.coins(x - 0.8, 7.2, 3, dx=0.8)
+    lv.ground(107, 120, top=6)
+    lv.cannon(116.5, 6)
+    # 4. the spring to diamond 2, off the path
+    lv.spring(109.5)
+    lv.platform(110, 114, 9)
+    lv.coins(110.5, 10, 2)
+    lv.diamond(113, 10)
+
+    # 5. the last lake, stones at three heights, a high cannon and a low one
+    lv.gap(120, 152)
+    for x0, top in ((122, 4), (127, 3), (132, 4), (137, 6), (142, 4), (147, 4)):
+        lv.ground(x0, x0 + 3, top=top)
+        lv.coins(x0 + 0.5, top + 1.2, 3)
+    lv.ground(152, 196)
+    lv.platform(154, 159, 7)
+    lv.cannon(156, 7)
+    lv.cannon(162)
+    lv.coin_arc(160, 164, 5, 2, 4)
+    lv.diamond(166, 6.5)
+    lv.coins(169, 4.2, 6)
+    lv.gate(180)
+    lv.end(188)
+    lv.decorate(every=6, skip=[(41, 46), (106, 120), (150, 196)])
+    return lv
+
+
+if __name__ == "__main__":
+    level().write()
