@@ -62,16 +62,25 @@ def spikes():
     return s
 
 
-def cannon():
-    """102 x 77, the muzzle on the left."""
+def cannon(ice=False):
+    """102 x 77, the muzzle on the left. The ice cannon is frozen into a
+    block of ice that can be stood on: a pale barrel, frost on top, the
+    block for its wheel."""
     s = Svg(102, 77)
-    barrel = s.lin([(0, '#6c6478'), (0.4, '#3c3446'), (1, '#22202a')], 0, 0, 0, 1)
+    stops = [(0, '#e8f6ff'), (0.4, '#9cc8ee'), (1, '#5a86c0')] if ice else [(0, '#6c6478'), (0.4, '#3c3446'), (1, '#22202a')]
+    barrel = s.lin(stops, 0, 0, 0, 1)
     s.add(path('M10 22 L70 16 L70 52 L10 46 Z', barrel))
-    s.add(rect(4, 18, 12, 32, '#2f2a37', rx=4))
+    s.add(rect(4, 18, 12, 32, '#4f77ad' if ice else '#2f2a37', rx=4))
     s.add(ellipse(8, 34, 3, 11, '#ff7a2e', None))
-    s.add(rect(26, 14, 6, 40, '#a8862f', rx=2), rect(52, 12, 6, 44, '#a8862f', rx=2))
-    s.add(path('M48 56 L92 56 L96 72 L44 72 Z', HIDE))
-    s.add(circle(70, 62, 12, '#5a3a22'), circle(70, 62, 4, '#a8862f'))
+    band = '#d8eeff' if ice else '#a8862f'
+    s.add(rect(26, 14, 6, 40, band, rx=2), rect(52, 12, 6, 44, band, rx=2))
+    if ice:
+        s.add(rect(40, 50, 60, 25, '#bfe3fb', rx=4, stroke='#3d5f94', sw=3))
+        s.add(path('M48 56 L60 56 M70 64 L90 64', None, '#ffffff', 3))
+        s.add(path('M12 22 Q30 10 70 16 L70 22 Q40 16 12 28 Z', '#ffffff'))
+    else:
+        s.add(path('M48 56 L92 56 L96 72 L44 72 Z', HIDE))
+        s.add(circle(70, 62, 12, '#5a3a22'), circle(70, 62, 4, '#a8862f'))
     s.add(poly([(82, 30), (94, 22), (92, 34)], '#ff9a2e'))
     return s
 
@@ -145,6 +154,7 @@ def main():
     troll(dead=True).save('enemies/troll_dead')
     spikes().save('enemies/spikes')
     cannon().save('enemies/cannon')
+    cannon(ice=True).save('enemies/cannon_ice')
     fire_shot(0).save('enemies/fire_shot')
     fire_shot(1).save('enemies/fire_shot_2')
     fireball().save('enemies/fireball')

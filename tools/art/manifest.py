@@ -31,7 +31,7 @@ add(['hud/island_btn_%d'%i for i in (1,2,3)],200,140); add(['hud/title'],600,120
 add(['boss/boss%d_%s'%(i,p) for i in (1,2,3) for p in ('rest_1','rest_2','attack_1','attack_2','dead')],256,256)
 add(['boss/rock','boss/dust'],64,64)
 add(['enemies/troll_walk_%d'%i for i in (1,2,3)]+['enemies/troll_hit','enemies/troll_dead'],100,112)
-add(['enemies/spikes'],128,64); add(['enemies/cannon'],102,77); add(['enemies/fire_shot','enemies/fire_shot_2'],60,90)
+add(['enemies/spikes'],128,64); add(['enemies/cannon','enemies/cannon_ice'],102,77); add(['enemies/fire_shot','enemies/fire_shot_2'],60,90)
 add(['enemies/fireball'],76,76); add(['enemies/rock'],100,100); add(['enemies/rock_fall'],80,80)
 add(['enemies/switch_off','enemies/switch_on']+['enemies/%s_%d'%(n,i) for n in ('hit','boom') for i in (1,2,3)],64,64)
 add(['ads/banner'],320,50); add(['ads/interstitial'],800,400)
