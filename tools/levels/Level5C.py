@@ -1,0 +1,130 @@
+"""Level5C, "Spike Ledges": spikes on the narrow ledges of the mountain.
+A spike throws a hero on the ground five units up; on wide snow that only
+hurts, on a ledge over the lake the run carries the thrown hero off its end.
+Each ledge leaves room to land behind its spike: wait there, and jump it as
+it comes back (it turns two units short of the hero).
+
+1. A spike on open snow, then one on a ledge out of a dry hollow, where a
+   throw off its end is safe.
+2. Three ledges climbing over water, a spike on each; a spring at the end of
+   the last one lifts the hero to the ice shelf of diamond 1, off the path.
+3. The star rides in the notch below: with it the hero sprints across a row
+   of ledges that hold two spikes each, and down into a spike pit for
+   diamond 2; the star wears off on the snow before the lake (about 21 s).
+4. The test, without the star: a plank over the lake that its spike sweeps
+   end to end but for the landing strip, an ice ledge, then diamond 3 over
+   the spike of a last ledge.
+"""
+from kit import Level
+
+SNOWMAN = 38   # tile id 37
+
+
+def level():
+    lv = Level("Level5C", 258, island=3)
+
+    # 1. a spike on open snow
+    lv.ground(0, 26)
+    lv.hero(3)
+    lv.coins(6, 4.2, 4)
+    lv.spike(17, 13, 23)
+    lv.coin_arc(13, 21, 4.6, 2.4, 5)
+
+    # a spike on a ledge out of a hollow: dry, so a throw off its end is safe
+    lv.ground(26, 30, top=2)
+    lv.ground(30, 40, top=4)
+    lv.ground(40, 44, top=3)
+    lv.coins(27, 3.2, 3)
+    lv.spike(35, 31.5, 39.5)
+    lv.coins(31, 5.2, 8)
+
+    # 2. ledges over water, a spike on each, with room to land behind it
+    for x0, top in ((47, 4), (60, 5), (73, 6)):
+        lv.ground(x0 - 3, x0 - 2, top=top - 1)
+        lv.gap(x0 - 2, x0)
+        lv.coin_arc(x0 - 2.5, x0 + 0.5, top + 0.8, 2.0, 4)
+        lv.ground(x0, x0 + 10, top=top)
+        lv.spike(x0 + 5, x0 + 1.5, x0 + 9.5 if x0 < 73 else x0 + 8)
+        lv.coins(x0 + 1, top + 1.2, 8)
+    lv.ground(83, 84, top=6)
+    # off the path: a spring at the ledge's end to the shelf of diamond 1,
+    # over the star's notch
+    lv.spring(82.5)
+    lv.coins(82.5, 8.5, 2, dx=0, dy=1.2)
+    lv.platform(85, 90, 9, tile="stone")
+    lv.coins(85.5, 9.9, 3)
+    lv.diamond(89, 9.9)
+
+    # 3. the star's notch, low and quiet
+    lv.ground(84, 96, top=3)
+    lv.coins(86, 4.2, 3)
+    lv.deco(95, SNOWMAN)
+    lv.star(92, 3.8, 8.5)
+
+    # the sprint: two spikes on every ledge, a pit with diamond 2
+    lv.ground(96, 110, top=4)
+    lv.spike(100, 97, 104)
+    lv.spike(106, 103, 110)
+    lv.coins(97, 5.2, 13)
+    lv.gap(110, 113)
+    lv.coin_arc(109.5, 113.5, 5.4, 2.0, 4)
+    lv.ground(113, 120, top=4)
+    lv.spike(116.5, 113.5, 120)
+    lv.ground(120, 124, top=2)                    # the spike pit
+    lv.spike(122, 120.1, 123.9)
+    lv.diamond(122, 3.4)
+    lv.ground(124, 134, top=4)
+    lv.spike(127, 124.5, 130)
+    lv.spike(131, 128.5, 134)
+    lv.coins(124.5, 5.2, 9)
+    lv.ground(134, 135, top=4)
+    lv.gap(135, 137)
+    lv.coin_arc(134.5, 137.5, 5.4, 2.0, 4)
+    lv.ground(137, 150, top=5)
+    lv.spike(140, 137.5, 144)
+    lv.spike(146, 143, 150)
+    lv.coins(138, 6.2, 12)
+    lv.ground(150, 151, top=5)
+    lv.gap(151, 153)
+    lv.coin_arc(150.5, 153.5, 6.4, 2.0, 4)
+    lv.ground(153, 166, top=6)
+    lv.spike(156, 153.5, 160)
+    lv.spike(162, 159, 166)
+    lv.coins(154, 7.2, 12)
+
+    # the star wears off on the way down to the lake
+    lv.steps(166, 3, width=3, rise=-1, top=6)      # 5, 4, 3
+    lv.coins(167, 6.2, 3)
+    lv.coins(170, 5.2, 3)
+    lv.coins(173, 4.2, 3)
+    lv.ground(175, 197, top=3)
+    lv.deco(178, SNOWMAN)
+    lv.coins(180, 4.2, 3)
+    lv.coins(187, 4.2, 3)
+    lv.deco(193, SNOWMAN)
+
+    # 4. no star: a spike on a plank over the lake, an ice ledge
+    lv.gap(197, 218)
+    lv.platform(199, 209, 4)
+    lv.spike(205, 200.4, 209.6, y=4.5)
+    lv.coin_arc(196.5, 199.5, 5.0, 2.0, 4)
+    lv.coins(200, 5.2, 9)
+    lv.platform(211, 215, 5, tile="stone")
+    lv.coin_arc(208.5, 211.5, 6.0, 2.0, 4)
+    lv.coin_arc(214.5, 218.5, 6.0, 1.6, 4)
+    lv.ground(218, 258, top=4)
+    # diamond 3 over a spike on a ledge of its own: jump the spike for it
+    lv.ground(222, 233, top=6)
+    lv.spike(228, 225, 233.5)
+    lv.diamond(228.5, 8.8)
+    lv.coins(223, 7.2, 2)
+    lv.coins(234, 5.2, 4)
+
+    lv.gate(243)
+    lv.end(251)
+    lv.decorate(skip=[(10, 26), (26, 82), (86, 176), (177, 234), (239, 254)])
+    return lv
+
+
+if __name__ == "__main__":
+    level().write()
