@@ -219,7 +219,7 @@ bool Window::finish(int code, bool flush) {
     return false;
 }
 
-bool Window::step() {
+bool Window::step(bool draw) {
     const Options& o = s_.options;
     if (!running_ || (o.frames && frame_ >= *o.frames)) return finish(kOk, true);
     recorder_.setFrame(frame_);
@@ -231,6 +231,7 @@ bool Window::step() {
         for (const ScriptLine* l : s_.player->beforeFrame()) recorder_.note(l->control, l->value);
     double nominal = 1.0 / e_.targetFrameRate();
     e_.frame(host_.fixedStepWithScript && s_.player ? nominal : clock_.tick(frameStart_, nominal));
+    updateSeconds_ += seconds() - frameStart_;
     s_.writeTrace(frame_);
     if (!e_.loadFailed().empty()) {
         if (!o.frames) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Three Isles", e_.loadFailed().c_str(), window_);
@@ -242,16 +243,20 @@ bool Window::step() {
         recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, InputRecorder::held(e_.input()));
     }
     if (auto full = choice_.update(e_.displayRequest()); full && !host_.ownsFullscreen) apply(*full);
-    painter_->setTouchControlsShown(controls_->touchControlsShown());
-    painter_->draw(e_);
-    for (auto& shot : o.screenshots)
-        if (shot.frame == frame_) saveFrame(sdl_, shot.file);
-    if (shotWanted_) {
-        shotWanted_ = false;
-        std::string file = numberedShot(e_.storage().persistentDataPath());
-        if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
+    bool shotDue = shotWanted_ || std::any_of(o.screenshots.begin(), o.screenshots.end(),
+                                              [&](const Screenshot& shot) { return shot.frame == frame_; });
+    if (draw || shotDue) {
+        painter_->setTouchControlsShown(controls_->touchControlsShown());
+        painter_->draw(e_);
+        for (auto& shot : o.screenshots)
+            if (shot.frame == frame_) saveFrame(sdl_, shot.file);
+        if (shotWanted_) {
+            shotWanted_ = false;
+            std::string file = numberedShot(e_.storage().persistentDataPath());
+            if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
+        }
+        SDL_RenderPresent(sdl_);
     }
-    SDL_RenderPresent(sdl_);
     ++frame_;
     if (e_.quitRequested()) return finish(kOk, false);  // quit() has flushed
     return true;

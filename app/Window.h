@@ -30,12 +30,15 @@ public:
 
     // The same run a frame at a time, for a host that schedules the frames
     // (a browser): begin() opens the window, each step() handles the events
-    // and plays one frame; both return false once the run is over, and
-    // exitCode() then says how it ended.
+    // and plays one frame, drawn unless `draw` is false (a frame with a
+    // screenshot due is drawn anyway); both return false once the run is
+    // over, and exitCode() then says how it ended.
     bool begin();
-    bool step();
+    bool step(bool draw = true);
     int exitCode() const { return exitCode_; }
     int frame() const { return int(frame_); }
+    // Time spent in the game's frames so far, without events and drawing.
+    double updateSeconds() const { return updateSeconds_; }
 
 private:
     bool open();
@@ -64,6 +67,7 @@ private:
     int pacedFor_ = 0;  // the target frame rate the pacing was chosen for
     double nextDue_ = 0;
     double frameStart_ = 0;
+    double updateSeconds_ = 0;
     int64_t frame_ = 0;
     int64_t loads_ = 0;  // scene loads so far, for the recorder
     int exitCode_ = kOk;

@@ -1,7 +1,8 @@
 // The game in a browser page. The page passes its query string as options
 // (index.html); the save folder lives in the browser's store; the browser
 // schedules the frames: at the game's frame rate, or as fast as it can for a
-// scripted run the page asks to hurry (its frames have a fixed time anyway).
+// scripted run the page asks to hurry (its frames have a fixed time anyway,
+// and only some are drawn).
 #include <emscripten.h>
 
 #include <iostream>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr const char* kSaveFolder = "/save";
+constexpr int kHurriedBatch = 25;
 
 struct Page {
     app::Session session;
@@ -23,7 +25,7 @@ struct Page {
     volatile int storeReady = 0;
     bool started = false, hurry = false;
     int frameRate = 0;
-    double busyMs = 0;  // time spent in frames: the page's own frame cost
+    double busyMs = 0;  // time spent in frames (with drawing): the page's own frame cost
 };
 
 Page* page = nullptr;
@@ -55,9 +57,13 @@ void frame() {
         EM_ASM({ window.dispatchEvent(new Event("resize")); });
     }
     double t0 = emscripten_get_now();
-    bool more = p.window->step();
+    // A hurried scripted run plays a batch of frames per turn and draws the
+    // last one: the browser's turns come no faster than every 4 ms.
+    bool more = true;
+    for (int i = p.hurry ? kHurriedBatch : 1; more && i > 0; --i) more = p.window->step(i == 1);
     p.busyMs += emscripten_get_now() - t0;
-    EM_ASM({ Module.tiFrame = $0; Module.tiBusyMs = $1; }, p.window->frame(), p.busyMs);
+    EM_ASM({ Module.tiFrame = $0; Module.tiBusyMs = $1; Module.tiUpdateMs = $2; }, p.window->frame(), p.busyMs,
+           p.window->updateSeconds() * 1000);
     if (!more) return end(p.window->exitCode());
     if (int rate = p.session.engine->targetFrameRate(); rate > 0 && rate != p.frameRate) paceAt(rate);
 }

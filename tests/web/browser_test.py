@@ -205,6 +205,29 @@ def main():
         scenes = [json.loads(l)["scene"] for l in b.read_file("/tmp/touch.jsonl").decode().splitlines()]
         check("Levels" in scenes[160:], "a tap on Island1 opens the island map (scenes after the menu: %s)" % sorted(set(scenes[150:])))
 
+        # Two fingers in Level1: one holds the stick to the right (its rect
+        # 14, 262, 124 x 124 in assets/templates/LevelHud.json), the other taps
+        # Jump (690, 286, 96 x 96) meanwhile.
+        b.open(base + "index.html?scene=Level1&data-dir=/run/fingers&frames=200&trace=/tmp/fingers.jsonl")
+        stick, jump = {"x": 130, "y": 324, "id": 1}, {"x": 738, "y": 334, "id": 2}
+        b.wait_for("Module.tiFrame >= 20", 120, "Level1")
+        b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick])
+        b.wait_for("Module.tiFrame >= 60", 120, "frame 60")
+        b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick, jump])
+        b.wait_for("Module.tiFrame >= 64", 120, "frame 64")
+        b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[stick])
+        b.wait_for("Module.tiFrame >= 150", 120, "frame 150")
+        b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        b.wait_for("Module.tiDone !== undefined", 120, "the two-finger run to end")
+        busy, update = b.eval("[Module.tiBusyMs, Module.tiUpdateMs]")
+        print("figure web_level1_frame_ms %.3f ms (the page's frames in Level1, drawn, 200 frames)" % (busy / 200))
+        print("figure web_level1_update_us %.1f us (the same frames without events and drawing)" % (1000 * update / 200))
+        rows = [json.loads(l) for l in b.read_file("/tmp/fingers.jsonl").decode().splitlines()]
+        check(rows[150]["heroX"] > rows[20]["heroX"] + 2, "the finger on the stick runs the hero right (x %.2f to %.2f)"
+              % (rows[20]["heroX"], rows[150]["heroX"]))
+        rise = max(r["heroY"] for r in rows[60:140]) - rows[60]["heroY"]
+        check(rise > 1, "a second finger on Jump meanwhile makes it jump (%.2f up)" % rise)
+
         # Every script gives the native trace and save file, byte for byte.
         for entry in sorted(os.listdir(native)):
             if not entry.endswith(".script"):
@@ -218,8 +241,9 @@ def main():
             if not check(code == 0, "%s: the page's run ends with status 0 (%d)" % (name, code)):
                 print("\n".join(b.console[-20:]))
                 continue
-            busy = b.eval("Module.tiBusyMs")
-            print("figure web_%s_frame_ms %.3f ms (%d frames in %.1f s)" % (name, busy / frames, frames, time.time() - t0))
+            update = b.eval("Module.tiUpdateMs")
+            print("figure web_%s_update_us %.1f us (the game's frame without drawing; %d frames in %.1f s)"
+                  % (name, 1000 * update / frames, frames, time.time() - t0))
             trace = b.read_file("/tmp/%s.jsonl" % name)
             expected = open("%s/%s.trace.jsonl" % (native, name), "rb").read()
             open("%s/web-%s.trace.jsonl" % (out, name), "wb").write(trace)
