@@ -18,17 +18,6 @@ from kit import Level
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
-def overhang(lv, x0, x1, under, slots=()):
-    """A stone ceiling two thick over x0..x1, its underside `under` high, with
-    a spike shaft through each slot x (its spikes reach the floor at 3)."""
-    edges = [x0] + [e for s in slots for e in (s, s + 1)] + [x1]
-    for a, b in zip(edges[::2], edges[1::2]):
-        if b > a:
-            lv.wall(a, under, under + 2, width=b - a)
-    for s in slots:
-        lv.shaft_spike(s + 0.5, 3, under)
-
-
 def level():
     lv = Level("Level8B", 232, island=2)
 
@@ -37,7 +26,7 @@ def level():
     lv.hero(3)
     lv.coins(5, 4.2, 3)
     lv.pickup("Steck", 9)
-    overhang(lv, 16, 25, 6, slots=[20])
+    lv.overhang(16, 25, 6, slots=[20])
     lv.coins(16.5, 4.2, 3)
     lv.coins(22, 4.2, 3)
     lv.troll(36, 30, 42, y=3.4)                   # drops diamond 1
@@ -104,7 +93,7 @@ def level():
     for x in (188, 191, 194, 197):
         lv.spike(x, x - 2, x + 2)
     lv.coins(186, 4.2, 12)
-    overhang(lv, 201, 214, 6, slots=[204, 210])
+    lv.overhang(201, 214, 6, slots=[204, 210])
     lv.troll(207, 202, 213, y=3.4, **COIN)
     lv.coins(201.5, 4.2, 12)
     lv.gap(216, 219)

@@ -280,6 +280,20 @@ class Level:
         self.place("SpikeEnd", x, high + 2 * half + marker, rotation=-90)
         return r
 
+    def overhang(self, x0, x1, under, slots=(), floor=3, rows=2, tile="stone"):
+        """A ceiling `rows` blocks thick over x0..x1, its underside `under` high,
+        with a spike shaft through each slot: a slot is the x of a 1-unit
+        column, or (x, at) with `at` where the spikes' bottom starts; the
+        spikes ride between the floor and the underside."""
+        slots = [(s, None) if isinstance(s, (int, float)) else tuple(s) for s in slots]
+        open_cols = {int(x) for x, _ in slots}
+        for c in range(int(x0), int(x1)):
+            if c not in open_cols:
+                self.wall(c, under, under + rows, tile)
+        for x, at in slots:
+            self.shaft_spike(int(x) + 0.5, floor, under, at)
+        return self
+
     def cannon(self, x, y=None, **props):
         """A fire cannon standing at x; it shoots towards the hero every 3 s."""
         return self.place("FireCannon", x, self._stand(x, y, 1.2), props, w=1.6, h=1.2)
