@@ -8,9 +8,10 @@ their mouths, and the hero crosses it on stones, pillars and holders.
 3. Holders towards a cannon at their own height: every jump over a shot sinks
    the holder a little, so move on; twice sunk, the shots fly over the hero.
 4. Off the path, a spring on the far pillar lifts the hero to diamond 2.
-5. The last lake under a cannon on a high plank: the middle stones are out of
-   its line, the high one in it, so rest low and cross in a gap between
-   shots; on the shore a low cannon again. Diamond 3 waits behind it.
+5. The last lake under a cannon on a high plank: its shots fly over the
+   stones and through the jumps between them, so rest on a stone and cross
+   between two shots; on the shore a low cannon's shots to jump, under the
+   plank too. Diamond 3 waits behind the low cannon.
 """
 from kit import Level
 
@@ -53,20 +54,20 @@ def level():
     lv.coins(110.5, 10, 2)
     lv.diamond(113, 10)
 
-    # 5. the last lake, stones at three heights, a high cannon and a low one
+    # 5. the last lake under a high cannon, a low one on the shore
     lv.gap(120, 152)
     for x0, top in ((122, 4), (127, 3), (132, 4), (137, 6), (142, 4), (147, 4)):
         lv.ground(x0, x0 + 3, top=top)
         lv.coins(x0 + 0.5, top + 1.2, 3)
     lv.ground(152, 196)
-    lv.platform(154, 159, 7)
-    lv.cannon(156, 7)
-    lv.cannon(162)
-    lv.coin_arc(160, 164, 5, 2, 4)
-    lv.diamond(166, 6.5)
-    lv.coins(169, 4.2, 6)
-    lv.gate(180)
-    lv.end(188)
+    lv.platform(154, 159, 8)
+    lv.cannon(156, 8)
+    lv.cannon(173)
+    lv.coin_arc(171, 175, 5, 2, 4)
+    lv.diamond(177, 6.5)
+    lv.coins(158, 4.2, 6)
+    lv.gate(184)
+    lv.end(190)
     lv.decorate(every=6, skip=[(41, 46), (106, 120), (150, 196)])
     return lv
 
