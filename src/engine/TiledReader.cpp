@@ -55,7 +55,11 @@ std::map<int, TileLayer::Tile> Loader::Impl::tilesetTiles(const json& map, const
             tsShown = src.lexically_normal().string();
             if (src.extension() != ".tsj" && src.extension() != ".json")
                 tw.fail("source", "\"" + source + "\": save tilesets as JSON (.tsj)");
-            def = readJson(src.string(), tsShown);
+            try {
+                def = readJson(src.string(), tsShown);
+            } catch (const LoadError& e) {  // the map that names it comes first
+                tw.fail("source", std::string("tileset \"") + source + "\" does not load: " + e.what());
+            }
             base = src.parent_path();
         }
         Where dw{tsShown, "", 0};
