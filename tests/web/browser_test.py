@@ -194,11 +194,13 @@ def main():
         # The splash, then the menu, as a player sees them (the frames run on the page's own timer).
         b.open(base + "index.html?data-dir=/run/shots")
         for name, frame in shots.items():
-            b.wait_for("Module.tiFrame >= %d" % frame, 120, "frame %d" % frame)
+            # Held there while the browser takes the picture, however slow it is.
+            b.wait_for("Module.tiFrame >= %d && (Module.pauseMainLoop(), true)" % frame, 120, "frame %d" % frame)
             picture_checks(name, b.screenshot(), "%s/native-%s.png" % (out, name), out)
+            b.eval("Module.resumeMainLoop()")
 
         # A tap on the menu's island button opens the island map.
-        b.open(base + "index.html?data-dir=/run/touch&frames=300&trace=/tmp/touch.jsonl")
+        b.open(base + "index.html?data-dir=/run/touch&frames=500&trace=/tmp/touch.jsonl")
         b.wait_for("Module.tiFrame >= 160", 120, "the menu")
         b.tap(160, 190)  # the middle of Island1 (60, 120, 200 x 140 in assets/scenes/Menu.tmj)
         b.wait_for("Module.tiDone !== undefined", 120, "the touch run to end")
