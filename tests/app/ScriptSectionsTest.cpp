@@ -118,7 +118,9 @@ TEST(ScriptSections, ALoadTheScriptDidNotExpectStopsTheRun) {
         Played r(c.text, "Crowd");
         r.play(10, c.loads);
         EXPECT_EQ(r.stoppedAfter, c.stopsAfter) << c.text;
-        if (c.stopsAfter >= 0 && r.stopped) EXPECT_NE(r.stopped->find(c.says), std::string::npos) << *r.stopped;
+        if (c.stopsAfter >= 0 && r.stopped) {
+            EXPECT_NE(r.stopped->find(c.says), std::string::npos) << *r.stopped;
+        }
     }
 }
 
