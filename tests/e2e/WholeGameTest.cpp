@@ -60,6 +60,7 @@ TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
     TempDir dir, data(fastFolder());
     // Kept next to the tests' binary to read after a run.
     const std::string script = "whole-game.input", planFile = "whole-game-plan.json";
+    std::remove("whole-game-figures.txt");  // a run that fails leaves none
     Result gen = shell("python3 " TI_SOURCE_DIR "/tools/whole_game.py --binary " TI_BINARY " --out " + script + " --plan " + planFile);
     ASSERT_EQ(gen.status, 0) << gen.out;
     json plan = json::parse(slurp(planFile));
@@ -71,7 +72,10 @@ TEST(WholeGame, FromAnEmptyDataFolderToTheLastIslandAndBackAfterARestart) {
     ASSERT_EQ(run.status, 0) << run.out;
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(run.out.find("warning"), std::string::npos) << "every section began\n" << run.out;
-    std::cout << "whole game: " << trace.size() << " frames, " << wall << " s wall, " << gen.out;
+    std::ostringstream figures;
+    figures << trace.size() << " frames, " << wall << " s wall, " << gen.out;
+    std::cout << "whole game: " << figures.str();
+    std::ofstream("whole-game-figures.txt") << figures.str();  // ./test prints it in its summary
 
     // The road: splash first, then the levels in the plan's order, each
     // visit ended by the menu; the run ends in the menu (Escape held quits).
