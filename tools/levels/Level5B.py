@@ -9,8 +9,9 @@ again. A second feather would be no use, so there is only one.
    a wide water gap down to a dune, three sand pillars across the oasis.
 3. Off the path, while the feather lasts: a spring lifts the light hero to a
    high ledge with diamond 2 (a heavy hero's bounce falls short of it).
-4. Heavy again: diamond 3 lies in a small dry trench; the last long jumps
-   drop from a dune over water, as in part 1; the gate.
+4. The feather runs out about here (at once for a hero who dawdled, by the
+   gate for one who ran): diamond 3 lies in a small dry trench; the last long
+   jumps drop from a dune over water as in part 1, plain jumps enough; the gate.
 """
 from kit import Level
 
@@ -70,7 +71,7 @@ def level():
     lv.coins(126.5, 9, 4)
     lv.diamond(131.3, 9)
 
-    # 4. heavy again: diamond 3 in a small trench, the last long jumps
+    # 4. the feather runs out: diamond 3 in a small trench, the last long jumps
     lv.ground(134, 137, top=1)
     lv.diamond(135.5, 2.2)
     lv.coins(134.5, 4.8, 3)
