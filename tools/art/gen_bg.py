@@ -52,16 +52,21 @@ def hills(name, kind):
         s.add(wrap([260, 700, 1060, 1500], W, 40, lambda x: ellipse(x, near(x) + 14, 12, 6, '#e8a060', OUT, 2)))
         s.add(wrap([420, 980], W, 40, lambda x: cactus(x, near(x) + 12, 34, 2.5, '#5ec46a')))
     else:
+        dark = kind == 4   # island 3 on a moonless night, lit from below by fire
+        c = (['#4a3f86', '#3a3070', '#b8a9d8', '#2e2660', '#4b4290', '#3a3378', '#322a6a', '#5a5199', '#443c84',
+              '#2a2458', '#cfc4ec', '#473f8a', '#3a3374', '#2a2460'] if dark else
+             ['#a99aea', '#8b7ad6', '#f4f2ff', '#7a68c4', '#ddd8fb', '#c2bbf0', '#9d92d8', '#f4f3ff', '#cfcaf4',
+              '#8f84cc', '#ffffff', '#d8d4f7', '#5a63b8', '#4a55a8'])
         far = profile(250, [(10, 2, 0.3), (6, 5, 1.1)], W)
         mid = profile(285, [(20, 3, 1.7), (10, 7, 0.4)], W)
         near = profile(332, [(14, 4, 0.9), (8, 10, 2.2)], W)
         s.add(wrap([100, 380, 620, 900, 1180, 1450], W, 180,
-                   lambda x: mountain(x, far(x) + 40, 300 + (x % 5) * 20, 170 + (x % 7) * 8, '#a99aea', '#8b7ad6', '#f4f2ff', 2.5, '#7a68c4')))
-        s.add(land_layer(far, 0, W, 400, s.lin([(0, '#ddd8fb'), (1, '#c2bbf0')], 0, 220, 0, 400, user=True), '#9d92d8', 2.5))
-        s.add(land_layer(mid, 0, W, 400, s.lin([(0, '#f4f3ff'), (1, '#cfcaf4')], 0, 250, 0, 400, user=True), '#8f84cc', 3))
-        s.add(wrap([140, 200, 560, 900, 960, 1300], W, 60, lambda x: pine(x, mid(x) + 8, 70, '#5a63b8', '#ffffff', 2.5)))
-        s.add(land_layer(near, 0, W, 400, s.lin([(0, '#ffffff'), (1, '#d8d4f7')], 0, 300, 0, 400, user=True), OUT, 3))
-        s.add(wrap([380, 760, 1180, 1540], W, 40, lambda x: pine(x, near(x) + 12, 52, '#4a55a8', '#ffffff', 2.5)))
+                   lambda x: mountain(x, far(x) + 40, 300 + (x % 5) * 20, 170 + (x % 7) * 8, c[0], c[1], c[2], 2.5, c[3])))
+        s.add(land_layer(far, 0, W, 400, s.lin([(0, c[4]), (1, c[5])], 0, 220, 0, 400, user=True), c[6], 2.5))
+        s.add(land_layer(mid, 0, W, 400, s.lin([(0, c[7]), (1, c[8])], 0, 250, 0, 400, user=True), c[9], 3))
+        s.add(wrap([140, 200, 560, 900, 960, 1300], W, 60, lambda x: pine(x, mid(x) + 8, 70, c[12], c[10] if dark else '#ffffff', 2.5)))
+        s.add(land_layer(near, 0, W, 400, s.lin([(0, c[10]), (1, c[11])], 0, 300, 0, 400, user=True), OUT, 3))
+        s.add(wrap([380, 760, 1180, 1540], W, 40, lambda x: pine(x, near(x) + 12, 52, c[13], c[10] if dark else '#ffffff', 2.5)))
     s.save('backgrounds/' + name)
 
 
@@ -86,6 +91,15 @@ def bg_sky_night():
     s.add(circle(550, 142, 6, '#cfc8f5', stroke=None))
     s.add(circle(570, 162, 4, '#cfc8f5', stroke=None))
     s.save('backgrounds/sky_night')
+
+
+def bg_sky_fire_night():
+    """Island 3 without the moon: a deep night, more stars, a faint glow of
+    fire low on the horizon."""
+    s = Svg(800, 400)
+    s.add(sky(s, 0, 0, 800, 400, [(0, '#0b0926'), (0.55, '#1e1850'), (0.85, '#4a2f6a'), (1, '#8a4a5a')]))
+    s.add(night_stars(800, 300, 120, seed=11))
+    s.save('backgrounds/sky_fire_night')
 
 
 # maps -----------------------------------------------------------------------
@@ -256,9 +270,11 @@ def build():
     bg_sky()
     bg_sky_desert()
     bg_sky_night()
+    bg_sky_fire_night()
     hills('hills_island1', 1)
     hills('hills_island2', 2)
     hills('hills_island3', 3)
+    hills('hills_fire_night', 4)
     for n in (1, 2, 3):
         map_island(n)
     menu()

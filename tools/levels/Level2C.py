@@ -5,7 +5,14 @@ cannon is a safe step: two on dry ground first, then a lake crossed on the
 tops of six cannons standing on ice posts, all firing; then the twist,
 holders between the cannons that sink into the line of fire at a landing;
 last, a row of low fireballs and a cannon before the gate."""
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Island 3 on a moonless night: the fire is the light.
+FIRE_NIGHT = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_fire_night.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_fire_night.svg", 40, 10, 0.4)))
 
 
 def ice_cannon(lv, x):
@@ -16,6 +23,7 @@ def ice_cannon(lv, x):
 
 def level():
     lv = Level("Level2C", 230, island=3)
+    lv.theme = FIRE_NIGHT
 
     # Teach: low fireballs on the path; diamond 1 on an ice ledge above it,
     # reached from a bump, with a fireball to jump on the ledge.
