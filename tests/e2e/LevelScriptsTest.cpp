@@ -2,7 +2,7 @@
 // finishes its level: played in this process, watching the level, then through
 // the headless runner, checking its trace and the save file it leaves.
 // A script written by levelbot needs no change here; "# expect deaths=N" in it
-// allows deaths.
+// allows deaths. A script with a plan must be what the plan records.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/Emulation.h"
 #include "../engine/Fixture.h"
 #include "TraceLines.h"
 #include "app/InputScript.h"
@@ -142,6 +143,25 @@ TEST_P(LevelScript, HeadlessRunnerTraceAndSaveFileAgree) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(out, m, std::regex("\"Coins\": (-?[0-9]+)"))) << out;
     EXPECT_EQ(std::stoi(m[1]), kSavedCoins + r.coinsTaken) << "the save grows by the coins counted at the level end";
+}
+
+// The script is what its plan plays today: a change of the level or of the
+// plan that was not re-recorded shows here, naming the command that does it.
+TEST_P(LevelScript, IsWhatItsPlanRecords) {
+    std::string plan = TI_SOURCE_DIR "/tests/e2e/plans/" + GetParam() + ".plan";
+    if (!std::ifstream(plan)) GTEST_SKIP() << "no plan for " << GetParam();
+    std::string fresh = fixture::tempDir("level-plan") + "/" + GetParam() + ".input";
+    int status = 0;
+    std::string out = run(emulatorPrefix() + "\"" + TI_LEVELBOT + "\" \"" + plan + "\" -o \"" + fresh + "\"", &status);
+    ASSERT_EQ(status, 0) << out;
+    auto controls = [](const std::string& path) {  // the script without its comments
+        std::stringstream in(readAll(path)), kept;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') kept << line << '\n';
+        return kept.str();
+    };
+    EXPECT_EQ(controls(fresh), controls(scriptPath(GetParam())))
+        << "re-record it: levelbot tests/e2e/plans/" << GetParam() << ".plan -o tests/e2e/levels/" << GetParam() << ".input";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScript, testing::ValuesIn(scriptNames()),
