@@ -139,7 +139,7 @@ TEST(Boss, RocksFallOnlyInAttackPhasesFromOneSecondEveryHalfSecond) {
     // 1.0 .. 4.5 s, then 10.0 .. 14.5 s: 8 + 10 rocks, half a second apart.
     EXPECT_EQ(times.size(), 18u);
     for (size_t i = 1; i < times.size(); ++i)
-        if (times[i] - times[i - 1] < 1) EXPECT_NEAR(times[i] - times[i - 1], 0.5, 0.021);
+        if (times[i] - times[i - 1] < 1) { EXPECT_NEAR(times[i] - times[i - 1], 0.5, 0.021); }
 }
 
 TEST(Boss, RocksFallBetweenTheMarkersAtTheFirstMarkersHeightWhicheverIsLeft) {

@@ -92,7 +92,7 @@ TEST_P(TrollHits, TwoHitsKillAndTheDeathLeavesOneDiamondAndTwoSounds) {
     EXPECT_EQ(w.count("TrollDimound"), 1);
     EXPECT_FALSE(t->firstCollider()->enabled()) << "nothing reaches a dead troll";
     EXPECT_TRUE(t->animator->getBool("dead"));
-    if (GetParam().strike) EXPECT_EQ(w.hud("SteckText"), "18") << "each strike that reached the troll was charged once";
+    if (GetParam().strike) { EXPECT_EQ(w.hud("SteckText"), "18") << "each strike that reached the troll was charged once"; }
 
     // Dead: it stays, keeps its facing, does not move, and a bullet passes.
     w.frames(20);
@@ -134,7 +134,7 @@ TEST(Troll, FreezesForTheReactionAndAMarkerMetJustBeforeTurnsItAfterwards) {
     int frozen = 0;
     while (t->position().x == x && frozen < 100) {
         EXPECT_FLOAT_EQ(t->localScale.x, 0.34f) << "the facing waits too";
-        if (frozen < 14) EXPECT_FLOAT_EQ(t->animator->layerWeight(1), 1) << "frame " << frozen;
+        if (frozen < 14) { EXPECT_FLOAT_EQ(t->animator->layerWeight(1), 1) << "frame " << frozen; }
         w.frame();
         ++frozen;
     }

@@ -54,7 +54,7 @@ TEST_F(Blocks, AJumpUnderABoxBreaksItIntoPiecesAndTheSmokeIsAlwaysTheHitTemplate
     EXPECT_EQ(w.count("BoxPieces"), 1);
     EXPECT_EQ(w.count("hit"), 1) << "the smoke is the resource template \"hit\"";
     for (auto& o : w->objects())
-        if (o->name == "Smoke") EXPECT_LT(o->position().y, 2.5f) << "only the hero's own jump smoke, not the box's given template";
+        if (o->name == "Smoke") { EXPECT_LT(o->position().y, 2.5f) << "only the hero's own jump smoke, not the box's given template"; }
 }
 
 // Two blocks side by side over the hero's head: one jump touches both in the
@@ -254,7 +254,7 @@ TEST_F(Blocks, StrikesAndBulletsBumpALimitedBlockAndBreakABoxFromAnySide) {
                 if (b && b->animator) hitSeen = hitSeen || hit(*b) == 1;
             }
             EXPECT_FALSE(w.player().Hitting) << "the strike is over";
-            if (bullet) EXPECT_EQ(w.count("Bullet"), k.reacts ? 0 : 1) << "the bullet is used up, or flies through";
+            if (bullet) { EXPECT_EQ(w.count("Bullet"), k.reacts ? 0 : 1) << "the bullet is used up, or flies through"; }
             if (std::string(k.block) == "Box") {
                 EXPECT_FALSE(alive(b));
             } else {

@@ -22,7 +22,7 @@ TEST(Spring, TheEndOfTheBounceClipCallsSpringOff) {
         while (a.getInteger("spring") == 1 && frames < 200) {
             w.run(1);
             ++frames;
-            if (a.getInteger("spring") == 1) EXPECT_EQ(a.state(), "bounce");
+            if (a.getInteger("spring") == 1) { EXPECT_EQ(a.state(), "bounce"); }
         }
         EXPECT_EQ(a.getInteger("spring"), 0) << "SpringOff never came";
         // The whole bounce plays: its clip is a quarter of a second.

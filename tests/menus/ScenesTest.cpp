@@ -79,7 +79,7 @@ TEST(Scenes, IslandMapsHoldTheirSpotsLocksPricesAndControls) {
             int price = grid::place(island, n).price;
             EXPECT_EQ(lock->text->text, price ? std::to_string(price) : "Boss") << scene << " lock " << n;
             for (int other = 1; other <= 3; ++other)
-                if (other != island) EXPECT_FALSE(hero->lock(other, n)) << "other islands' locks stay empty";
+                if (other != island) { EXPECT_FALSE(hero->lock(other, n)) << "other islands' locks stay empty"; }
         }
         EXPECT_EQ(hero->Buy.get(), &w.object("Buy"));
         EXPECT_EQ(hero->Enter.get(), &w.object("Enter"));

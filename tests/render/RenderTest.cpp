@@ -105,7 +105,7 @@ TEST_F(Shot, ParallaxScalesTheOffsetFromTheCameraAndTiledPicturesRepeatAcrossThe
     for (int x = 0; x < 800; x += 7) {
         Rgb here = c.at(x, 280);
         ASSERT_TRUE(here == kRed || here == kBlue) << "a gap at x " << x << ": " << here;
-        if (x + 80 < 800) EXPECT_EQ(c.at(x + 80, 280), here) << "x " << x;
+        if (x + 80 < 800) { EXPECT_EQ(c.at(x + 80, 280), here) << "x " << x; }
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(Shot, HealthBarCoversItsFillFractionOfItsWidth) {
         int red = 0;
         for (int x = 90; x < 310; ++x) red += c.at(x, 30) == kRed;
         EXPECT_NEAR(red, 200 * fill, 1) << "fill " << fill;
-        if (fill > 0) EXPECT_EQ(c.at(101, 30), kRed);
+        if (fill > 0) { EXPECT_EQ(c.at(101, 30), kRed); }
     }
     // A picture bar at half shows the left half of its picture (red), not the whole squeezed.
     c.draw();
