@@ -14,7 +14,10 @@ fail() { echo "arm64: $*" >&2; exit 1; }
 
 t0=$(date +%s)
 scripts/deps-from-source.sh arm64 build/deps/arm64 "$root/scripts/aarch64-linux-gnu.cmake" || fail "Box2D did not build"
+# The native suites' optimisation without their debug information, which is
+# a good part of a cross build's time on a small machine.
 if ! { cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTI_BENCH=OFF \
+         -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
          -DCMAKE_TOOLCHAIN_FILE="$root/scripts/aarch64-linux-gnu.cmake" \
          -Dbox2d_DIR="$root/build/deps/arm64/lib/cmake/box2d" && cmake --build $build -j"$jobs"; } >$build.log 2>&1; then
   tail -40 $build.log; fail "the cross build failed (log: $build.log)"
