@@ -9,9 +9,9 @@
 
 #include "app/AssetDir.h"
 #include "app/LevelRules.h"
-#include "engine/Loader.h"
-#include "engine/Physics.h"
-#include "engine/Registry.h"
+#include "engine/loading/Loader.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 #include "progress/LevelGrid.h"
 

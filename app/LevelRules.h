@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loader.h"
+#include "engine/loading/Loader.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "progress/ControlGame.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 
 #include "app/AssetDir.h"
 #include "app/Check.h"
-#include "engine/Registry.h"
-#include "engine/Storage.h"
+#include "engine/core/Registry.h"
+#include "engine/storage/Storage.h"
 #include "game/Game.h"
 #include "progress/SaveTool.h"
 

@@ -7,7 +7,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 

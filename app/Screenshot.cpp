@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/Run.h"
-#include "engine/Renderer.h"
-#include "engine/Snapshot.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Snapshot.h"
 
 namespace app {
 

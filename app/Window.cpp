@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Letterbox.h"
-#include "engine/Snapshot.h"
+#include "engine/render/Letterbox.h"
+#include "engine/core/Snapshot.h"
 
 namespace app {
 

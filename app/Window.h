@@ -7,11 +7,11 @@
 
 #include "app/Record.h"
 #include "app/Run.h"
-#include "engine/Controls.h"
-#include "engine/DisplayChoice.h"
-#include "engine/FrameClock.h"
-#include "engine/Renderer.h"
-#include "engine/SdlAudio.h"
+#include "engine/input/Controls.h"
+#include "engine/render/DisplayChoice.h"
+#include "engine/core/FrameClock.h"
+#include "engine/render/Renderer.h"
+#include "engine/audio/SdlAudio.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/InputScript.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../tests/engine/TempDir.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 #include "progress/ControlGame.h"
 

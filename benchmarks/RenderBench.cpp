@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/render/Renderer.h"
 #include "game/Game.h"
 
 namespace {

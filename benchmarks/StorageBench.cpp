@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../tests/engine/TempDir.h"
-#include "engine/Storage.h"
+#include "engine/storage/Storage.h"
 
 namespace {
 

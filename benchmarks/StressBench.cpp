@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 
 namespace {

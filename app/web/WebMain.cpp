@@ -11,7 +11,7 @@
 
 #include "app/Run.h"
 #include "app/Window.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Persist.h"
 
 namespace {

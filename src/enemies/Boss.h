@@ -3,10 +3,10 @@
 // rock every half second between its two markers and bullets hurt it, and
 // 5 s rest phases. At 0 health it dies; 3 s later the win is recorded and the
 // island menu returns.
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
 
 class Boss : public engine::Behaviour {
     TI_BEHAVIOUR(Boss)

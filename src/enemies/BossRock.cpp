@@ -1,7 +1,7 @@
 #include "enemies/BossRock.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 void BossRock::describe(engine::Fields& f) {
     f.field("dust", dust);

@@ -3,8 +3,8 @@
 // puff of dust on the first solid thing it meets (ground, a platform, the
 // hero), so that rocks never pile up on the arena floor. Its tag "Rock" is
 // what kills the hero.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class BossRock : public engine::Behaviour {
     TI_BEHAVIOUR(BossRock)

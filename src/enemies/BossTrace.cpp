@@ -2,7 +2,7 @@
 #include <string>
 
 #include "enemies/Boss.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 // In a boss scene: the boss's health and phase, and every rock ("x:y,...",

@@ -1,7 +1,7 @@
 #include "enemies/FallRock.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 void FallRock::update() {
     engine::Vec3 p = object().position();

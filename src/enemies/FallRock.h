@@ -1,8 +1,8 @@
 #pragma once
 // A rock that falls by its own body; it only tests, every frame, whether its
 // position lies inside ground.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class FallRock : public engine::Behaviour {
     TI_BEHAVIOUR(FallRock)

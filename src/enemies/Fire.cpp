@@ -1,8 +1,8 @@
 #include "enemies/Fire.h"
 
 #include "enemies/FireCannon.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 // The speed is 100 x the frame time of the shot's first frame: 2 units/s at 50 frames a second.
 void Fire::onStart() {

@@ -1,6 +1,6 @@
 #include "enemies/FireBalls.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void FireBalls::onStart() { Speed = static_cast<float>(engine().random().range(80, 200)); }
 

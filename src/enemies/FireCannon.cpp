@@ -1,6 +1,6 @@
 #include "enemies/FireCannon.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 bool FireCannon::left = false;

@@ -2,8 +2,8 @@
 // A cannon that turns to the hero's side and shoots a fire shot at once and
 // then every 3 s. The direction flags are shared by every cannon and read by
 // every shot as it starts, so a shot flies as the last updated cannon says.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class FireCannon : public engine::Behaviour {
     TI_BEHAVIOUR(FireCannon)

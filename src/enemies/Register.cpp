@@ -9,7 +9,7 @@
 #include "enemies/Spike.h"
 #include "enemies/Troll.h"
 #include "enemies/earth.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/Subsystems.h"
 
 namespace game {

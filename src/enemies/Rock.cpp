@@ -1,7 +1,7 @@
 #include "enemies/Rock.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 bool Rock::Run = false;
 

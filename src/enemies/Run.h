@@ -1,8 +1,8 @@
 #pragma once
 // The switch of the rolling rocks. An animation of its own object calls
 // StartRun (after a delay, or when its clip reaches an event).
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class Run : public engine::Behaviour {
     TI_BEHAVIOUR(Run)

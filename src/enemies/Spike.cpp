@@ -1,6 +1,6 @@
 #include "enemies/Spike.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 void Spike::onStart() {

@@ -2,9 +2,9 @@
 // Moving spikes: they slide along their own x axis between the markers "Start"
 // and "End" at a speed drawn once per spike. The harm is the hero's own rule
 // for the tag "Spike"; a spike turned a quarter moves up and down.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class Spike : public engine::Behaviour {
     TI_BEHAVIOUR(Spike)

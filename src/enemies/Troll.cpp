@@ -1,7 +1,7 @@
 #include "enemies/Troll.h"
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "hero/Player.h"
 #include "progress/LevelGrid.h"
 

@@ -3,9 +3,9 @@
 // left, "EnemyEnd" on the right), freezes for a short reaction when the stick
 // or a bullet hits it, and dies at its second hit, leaving a diamond. It does
 // no harm itself: the hero is hurt by its tag "Enemy".
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class Troll : public engine::Behaviour {
     TI_BEHAVIOUR(Troll)

@@ -1,6 +1,6 @@
 #include "enemies/earth.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 void earth::onTriggerEnter(engine::Collider& other) {

@@ -1,9 +1,9 @@
 #pragma once
 // Ground that swallows enemies: whatever tagged "Enemy" touches it is
 // destroyed, and a hit effect is left where it was. Everything else passes.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class earth : public engine::Behaviour {
     TI_BEHAVIOUR(earth)

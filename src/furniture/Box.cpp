@@ -1,7 +1,7 @@
 #include "furniture/Box.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "furniture/SolidBoxScript.h"
 #include "progress/LevelGrid.h"
 

@@ -2,8 +2,8 @@
 // A breakable box: it breaks into pieces with a puff of smoke when the hero
 // jumps into it from below, when the stick strike or a bullet reaches it, or
 // when a rolling rock runs into it. Breaking is final.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class Box : public engine::Behaviour {
     TI_BEHAVIOUR(Box)

@@ -1,7 +1,7 @@
 #include "furniture/CoinUp.h"
 
-#include "engine/Engine.h"
-#include "engine/Render.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Render.h"
 
 void CoinUp::update() {
     const float dt = engine().deltaTime();

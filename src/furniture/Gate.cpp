@@ -1,6 +1,6 @@
 #include "furniture/Gate.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "hero/Player.h"
 #include "progress/LevelGrid.h"
 

@@ -1,7 +1,7 @@
 #include "furniture/Holder.h"
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 
 void Holder::onCollisionEnter(engine::Collider& other) {
     // Only a landing counts: something bumping the platform from below has its top under it.

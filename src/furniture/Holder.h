@@ -1,9 +1,9 @@
 #pragma once
 // A platform that sinks a little under whatever lands on it. A landing asks for
 // the "hold" clip; the clip's events sink it (HoldOn) and end the hold (ReHold).
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class Holder : public engine::Behaviour {
     TI_BEHAVIOUR(Holder)

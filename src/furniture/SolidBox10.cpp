@@ -1,8 +1,8 @@
 #include "furniture/SolidBox10.h"
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "furniture/SolidBoxScript.h"
 #include "hero/Player.h"
 #include "progress/LevelGrid.h"

@@ -2,8 +2,8 @@
 // A coin block with 1 to 4 coins, drawn when the level starts. Bumped from
 // below like every block, and also by the stick and by bullets from any side.
 // Once its coins are paid it stays empty ("Hit" 2).
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class SolidBox10 : public engine::Behaviour {
     TI_BEHAVIOUR(SolidBox10)

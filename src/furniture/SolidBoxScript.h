@@ -4,8 +4,8 @@
 // in one airborne period react; the hero resets it while standing on ground.
 //
 // "Hit" 1 plays the bump clip, which calls CoinUp and, at its end, EndAnimation.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 struct Collider;

@@ -1,5 +1,5 @@
 #include "furniture/Spring.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 void Spring::SpringOff() { object().animator->setInteger("spring", 0); }

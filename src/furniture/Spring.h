@@ -1,8 +1,8 @@
 #pragma once
 // A spring pad. The hero starts the bounce by setting "spring" to 1; the end
 // of the bounce clip calls SpringOff to rest the pad again.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class Spring : public engine::Behaviour {
     TI_BEHAVIOUR(Spring)

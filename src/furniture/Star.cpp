@@ -1,6 +1,6 @@
 #include "furniture/Star.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 void Star::onStart() {

@@ -1,9 +1,9 @@
 #pragma once
 // A star pickup floating up and down between the turn markers "Start" (below)
 // and "End" (above) while its picture spins. The hero collects it by its tag.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class Star : public engine::Behaviour {
     TI_BEHAVIOUR(Star)

@@ -1,6 +1,6 @@
 #include "furniture/tree.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 
 void tree::onCollisionEnter(engine::Collider& other) {

@@ -1,9 +1,9 @@
 #pragma once
 // A tree that slides off towards positive x for the rest of the level once the
 // hero has bumped into it.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Physics.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/Physics.h"
 
 class tree : public engine::Behaviour {
     TI_BEHAVIOUR(tree)

@@ -1,7 +1,7 @@
 #pragma once
 // The game's entry: its behaviour classes and what every run makes first.
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Each subsystem registers its own behaviour classes.
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace game {
 void register_progress(engine::Registry& r);

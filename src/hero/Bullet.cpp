@@ -1,7 +1,7 @@
 #include "hero/Bullet.h"
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 
 int Bullet::Dir = 1;
 

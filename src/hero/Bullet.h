@@ -1,8 +1,8 @@
 #pragma once
 // The hero's bullet: flies straight the way the hero last turned, falls after
 // half a second. What it hits destroys it.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class Bullet : public engine::Behaviour {
     TI_BEHAVIOUR(Bullet)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "furniture/SolidBoxScript.h"
 #include "menus/admobcontroler.h"
 #include "progress/LevelGrid.h"

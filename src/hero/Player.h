@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
-#include "engine/Physics.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
+#include "engine/physics/Physics.h"
 
 class Player : public engine::Behaviour {
     TI_BEHAVIOUR(Player)

@@ -1,8 +1,8 @@
 // Damage, the hurt state, death and restart, and the level end.
 #include <algorithm>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "hero/Player.h"
 #include "menus/admobcontroler.h"
 #include "progress/ControlGame.h"

@@ -1,5 +1,5 @@
 // The gun: shots, the shot effect and the armed state.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "hero/Player.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Running, facing, the ground test, the jump and the camera.
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Render.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Render.h"
 #include "hero/Bullet.h"
 #include "hero/Player.h"
 

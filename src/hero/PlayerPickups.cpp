@@ -1,5 +1,5 @@
 // Pickups, the feather and star countdowns, the stick and its strike.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "hero/Player.h"
 
 namespace {

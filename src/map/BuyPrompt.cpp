@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/ControlGame.h"
 #include "progress/LevelGrid.h"
 

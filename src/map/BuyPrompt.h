@@ -5,9 +5,9 @@
 // levels stays PlayerLevel's.
 #include <cstdint>
 
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
 
 class BuyPrompt : public engine::Behaviour {
     TI_BEHAVIOUR(BuyPrompt)

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Animator.h"
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "progress/LevelGrid.h"
 
 class PlayerLevel : public engine::Behaviour {

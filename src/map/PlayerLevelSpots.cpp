@@ -1,8 +1,8 @@
 // PlayerLevel: the level spots, lock objects, buying and entering.
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "map/PlayerLevel.h"
 #include "progress/ControlGame.h"
 #include "progress/StoreCounters.h"

@@ -1,4 +1,4 @@
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/Subsystems.h"
 #include "map/BuyPrompt.h"
 #include "map/PlayerLevel.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Render.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Render.h"
 #include "progress/LevelGrid.h"
 #include "progress/ReloadCurrentLevel.h"
 

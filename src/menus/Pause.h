@@ -1,8 +1,8 @@
 #pragma once
 // The pause menu of every level and boss scene: Escape pauses and resumes; the
 // menu's buttons restart the level, go back to the island menu or continue.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class Pause : public engine::Behaviour {
     TI_BEHAVIOUR(Pause)

@@ -1,4 +1,4 @@
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/Subsystems.h"
 #include "menus/Pause.h"
 #include "menus/Sound.h"

@@ -1,6 +1,6 @@
 #include "menus/Sound.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void Sound::onStart() { AudioOn = engine::Ref<engine::HudToggle>(engine::ObjectRef(&object())); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The mute toggle: while its HUD toggle is on, the game is silent.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
 
 class Sound : public engine::Behaviour {
     TI_BEHAVIOUR(Sound)

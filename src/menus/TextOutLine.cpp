@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 void TextOutLine::describe(engine::Fields& f) {
     f.field("pixelSize", pixelSize);

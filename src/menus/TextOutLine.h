@@ -5,11 +5,11 @@
 // Other children of its object should carry no text: those without one (a
 // picture under the text) are passed over, though they keep their place in
 // the count of directions.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Render.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Render.h"
 
 class TextOutLine : public engine::Behaviour {
     TI_BEHAVIOUR(TextOutLine)

@@ -4,10 +4,10 @@
 // controller lives for the whole run, reachable through `instance`.
 #include <string>
 
-#include "engine/Ads.h"
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
-#include "engine/Fields.h"
+#include "engine/ads/Ads.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
 
 class admobcontroler : public engine::Behaviour {
     TI_BEHAVIOUR(admobcontroler)

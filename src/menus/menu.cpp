@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "enemies/Boss.h"
 #include "menus/admobcontroler.h"
 #include "progress/LevelGrid.h"

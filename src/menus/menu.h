@@ -1,9 +1,9 @@
 #pragma once
 // The island menu: three island buttons, enabled by the bosses beaten so far,
 // and quitting by the exit button or a held Escape.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
 
 class menu : public engine::Behaviour {
     TI_BEHAVIOUR(menu)

@@ -1,7 +1,7 @@
 #pragma once
 // The splash scene: shows the game's name for a moment, then opens the island menu.
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 class start : public engine::Behaviour {
     TI_BEHAVIOUR(start)

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "enemies/Boss.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "progress/LevelGrid.h"
 #include "progress/PLayerData.h"
 #include "progress/StoreCounters.h"

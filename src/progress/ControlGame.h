@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Fields.h"
-#include "engine/Hud.h"
-#include "engine/Storage.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Hud.h"
+#include "engine/storage/Storage.h"
 
 class ControlGame : public engine::Behaviour {
     TI_BEHAVIOUR(ControlGame)

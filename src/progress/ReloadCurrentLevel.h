@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 // Loads the current level or boss scene again; does nothing in any other scene.
 void ReloadCurrentLevel(engine::Engine& engine);

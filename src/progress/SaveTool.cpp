@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "engine/Storage.h"
+#include "engine/storage/Storage.h"
 #include "progress/PLayerData.h"
 
 namespace {

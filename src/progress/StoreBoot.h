@@ -1,7 +1,7 @@
 #pragma once
 // The progress store of a run: made before the first scene, so that a run
 // started in any scene loads and saves like one that walked there.
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 
 class ControlGame;
 

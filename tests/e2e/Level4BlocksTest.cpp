@@ -9,7 +9,7 @@
 #include "../engine/Fixture.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/Game.h"
 #include "hero/Player.h"
 

@@ -18,7 +18,7 @@
 #include "TraceLines.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/Game.h"
 #include "progress/ControlGame.h"
 

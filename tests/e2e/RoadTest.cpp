@@ -13,10 +13,10 @@
 
 #include "../engine/TempDir.h"
 #include "app/InputScript.h"
-#include "engine/Ads.h"
-#include "engine/Engine.h"
-#include "engine/Hud.h"
-#include "engine/Registry.h"
+#include "engine/ads/Ads.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Hud.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 #include "progress/ControlGame.h"
 

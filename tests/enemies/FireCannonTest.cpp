@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "EnemyWorld.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "EnemyWorld.h"
 #include "enemies/Run.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "EnemyWorld.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 

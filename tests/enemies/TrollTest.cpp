@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "EnemyWorld.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 

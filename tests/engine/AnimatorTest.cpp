@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "engine/Hud.h"
+#include "engine/render/Hud.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
-#include "engine/Render.h"
+#include "engine/render/Render.h"
 
 namespace {
 

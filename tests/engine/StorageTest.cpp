@@ -1,4 +1,4 @@
-#include "engine/Storage.h"
+#include "engine/storage/Storage.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "../engine/Fixture.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 
 namespace furniture_test {

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "FurnitureWorld.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 
 namespace fs = std::filesystem;

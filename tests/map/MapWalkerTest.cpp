@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "../menus/GameWorld.h"
-#include "engine/Animator.h"
-#include "engine/Render.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Render.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../engine/TempDir.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "enemies/Boss.h"
 #include "game/Game.h"
 #include "map/PlayerLevel.h"

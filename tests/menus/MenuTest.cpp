@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "engine/Hud.h"
+#include "engine/render/Hud.h"
 #include "menus/admobcontroler.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "app/Run.h"
-#include "engine/Physics.h"
-#include "engine/Render.h"
-#include "engine/Sequence.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
+#include "engine/core/Sequence.h"
 #include "menus/Pause.h"
 
 namespace {

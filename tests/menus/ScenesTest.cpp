@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "GameWorld.h"
-#include "engine/Hud.h"
-#include "engine/Physics.h"
-#include "engine/Render.h"
+#include "engine/render/Hud.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
 #include "menus/Pause.h"
 #include "menus/Sound.h"
 #include "menus/menu.h"

@@ -7,8 +7,8 @@
 
 #include "../engine/Fixture.h"
 #include "../render/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 #include "menus/TextOutLine.h"
 

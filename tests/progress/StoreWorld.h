@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "../engine/TempDir.h"
-#include "engine/Engine.h"
-#include "engine/Hud.h"
-#include "engine/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Hud.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 #include "progress/ControlGame.h"
 #include "progress/PLayerData.h"

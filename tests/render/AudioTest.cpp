@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "../engine/Fixture.h"
-#include "engine/SdlAudio.h"
+#include "engine/audio/SdlAudio.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/Engine.h"
-#include "engine/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 
 namespace render_test {
 

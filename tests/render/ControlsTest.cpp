@@ -9,7 +9,7 @@
 
 #include "../engine/Fixture.h"
 #include "InputProbe.h"
-#include "engine/Controls.h"
+#include "engine/input/Controls.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "../menus/GameWorld.h"
 #include "Canvas.h"
-#include "engine/Controls.h"
-#include "engine/Hud.h"
+#include "engine/input/Controls.h"
+#include "engine/render/Hud.h"
 
 namespace {
 

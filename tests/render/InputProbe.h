@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 
 namespace render_test {
 

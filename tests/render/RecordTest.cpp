@@ -9,7 +9,7 @@
 #include "InputProbe.h"
 #include "app/InputScript.h"
 #include "app/Record.h"
-#include "engine/Controls.h"
+#include "engine/input/Controls.h"
 
 namespace {
 

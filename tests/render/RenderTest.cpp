@@ -9,7 +9,7 @@
 #include "../engine/TempDir.h"
 #include "Canvas.h"
 #include "app/Run.h"
-#include "engine/Hud.h"
+#include "engine/render/Hud.h"
 
 using namespace render_test;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
-#include "engine/Fonts.h"
-#include "engine/Log.h"
-#include "engine/Textures.h"
+#include "engine/render/Fonts.h"
+#include "engine/core/Log.h"
+#include "engine/render/Textures.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The window's clock and its full-screen choice, without a window.
 #include <gtest/gtest.h>
 
-#include "engine/DisplayChoice.h"
-#include "engine/FrameClock.h"
+#include "engine/render/DisplayChoice.h"
+#include "engine/core/FrameClock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/Input.h"
+#include "engine/input/Input.h"
 
 namespace levelbot {
 

@@ -23,7 +23,7 @@
 #include "app/AssetDir.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
-#include "engine/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/Game.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,159 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+
+namespace engine {
+
+float AnimatorDef::Clip::duration() const {
+    if (frames.empty()) return fps > 0 ? 1.0f / fps : 0;
+    return fps > 0 ? frames.size() / fps : 0;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std::move(def)), log_(&log) {
+    for (auto& [name, p] : def_->params) {
+        paramIndex_[name] = static_cast<int>(values_.size());
+        values_.push_back(p.initial);
+    }
+    std::map<std::string, int> clipIndex;
+    for (auto& [name, c] : def_->clips) {
+        clipIndex[name] = static_cast<int>(clips_.size());
+        clips_.push_back(&c);
+        clipNames_.push_back(name);
+    }
+    // The loader has checked every name; an unknown one here is a def built by hand.
+    auto clip = [&](const std::string& n) { return clipIndex.at(n); };
+    for (auto& l : def_->layers) {
+        layers_.push_back({clip(l.initial), 0, l.weight});
+        auto& out = transitions_.emplace_back();
+        for (auto& t : l.transitions) {
+            Transition ct{t.from == "any" ? -1 : clip(t.from), clip(t.to), t.atEnd, {}};
+            for (auto& c : t.when)
+                ct.when.push_back({paramIndex_.at(c.param), c.op, c.value,
+                                   def_->params.at(c.param).type == AnimatorDef::ParamType::Trigger});
+            out.push_back(std::move(ct));
+        }
+    }
+}
+
+int Animator::parameterIndex(const std::string& name) const {
+    auto it = paramIndex_.find(name);
+    return it == paramIndex_.end() ? -1 : it->second;
+}
+
+void Animator::setInteger(int index, int v) {
+    if (index >= 0 && index < static_cast<int>(values_.size())) values_[index] = v;
+}
+
+void Animator::setInteger(const std::string& name, int v) {
+    int i = parameterIndex(name);
+    if (i < 0) {
+        log_->warnOnce("animator " + def_->file + " has no parameter \"" + name + "\"");
+        return;
+    }
+    values_[i] = v;
+}
+int Animator::getInteger(const std::string& name) const {
+    int i = parameterIndex(name);
+    return i < 0 ? 0 : values_[i];
+}
+void Animator::setBool(const std::string& name, bool v) { setInteger(name, v ? 1 : 0); }
+bool Animator::getBool(const std::string& name) const { return getInteger(name) != 0; }
+void Animator::setTrigger(const std::string& name) { setInteger(name, 1); }
+void Animator::resetTrigger(const std::string& name) { setInteger(name, 0); }
+void Animator::setLayerWeight(int layer, float w) {
+    if (layer >= 0 && layer < static_cast<int>(layers_.size())) layers_[layer].weight = w;
+}
+float Animator::layerWeight(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].weight : 0;
+}
+
+bool Animator::holds(const Condition& c) const {
+    int v = values_[c.param];
+    switch (c.op) {
+        case AnimatorDef::Condition::Op::Eq: return v == c.value;
+        case AnimatorDef::Condition::Op::Ne: return v != c.value;
+        case AnimatorDef::Condition::Op::Gt: return v > c.value;
+        case AnimatorDef::Condition::Op::Lt: return v < c.value;
+        case AnimatorDef::Condition::Op::Set: return v != 0;
+    }
+    return false;
+}
+
+void Animator::applyTracks(const LayerState& l, Object& owner, bool leaving) {
+    for (auto& t : clips_[l.state]->tracks)
+        if (Object* child = owner.findChild(t.child)) child->setActive(!leaving && l.time >= t.from && l.time < t.to);
+}
+
+void Animator::enter(LayerState& l, int to, Object& owner) {
+    applyTracks(l, owner, true);
+    l.state = to;
+    l.time = 0;
+    if (clips_[to]->playsAudio && owner.audio) owner.audio->play();
+}
+
+void Animator::glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const {
+    Vec3 at = owner.position();
+    const Vec2 to{home_.x + clip.offset.x, home_.y + clip.offset.y};
+    const float dx = to.x - at.x, dy = to.y - at.y, dist = std::hypot(dx, dy);
+    const float step = clip.glide > 0 ? clip.glide * dt : dist;
+    if (dist <= step) {
+        at.x = to.x;
+        at.y = to.y;
+    } else {
+        at.x += dx / dist * step;
+        at.y += dy / dist * step;
+    }
+    owner.setPosition(at);
+}
+
+void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls) {
+    tint_ = Color{};
+    if (!entered_) home_ = owner.position();
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        LayerState& l = layers_[i];
+        if (!entered_) applyTracks(l, owner, false);
+        const AnimatorDef::Clip* clip = clips_[l.state];
+        for (auto& t : transitions_[i]) {
+            if (t.to == l.state && t.from < 0) continue;
+            if (t.from >= 0 && t.from != l.state) continue;
+            if (t.atEnd && l.time < clip->duration()) continue;
+            bool ok = true;
+            for (auto& c : t.when) ok = ok && holds(c);
+            if (!ok) continue;
+            for (auto& c : t.when)
+                if (c.trigger) values_[c.param] = 0;
+            enter(l, t.to, owner);
+            clip = clips_[l.state];
+            break;
+        }
+        float before = l.time;
+        float after = before + dt;
+        float dur = clip->duration();
+        for (auto& e : clip->events) {
+            bool due = (e.time > before || (before == 0 && e.time == 0)) && e.time <= after;
+            if (clip->loop && dur > 0 && after >= dur) due = due || (e.time <= after - dur);
+            if (due) calls.push_back(e.method);
+        }
+        l.time = (clip->loop && dur > 0 && after >= dur) ? std::fmod(after, dur) : after;
+        applyTracks(l, owner, false);
+        if (i == 0 && !clip->frames.empty() && owner.sprite) {
+            size_t n = clip->frames.size();
+            size_t f = static_cast<size_t>(l.time * clip->fps);
+            owner.sprite->image = clip->frames[clip->loop ? f % n : std::min(f, n - 1)];
+        }
+        if (i == 0 && clip->moves) glide(*clip, dt, owner);
+        float w = std::clamp(l.weight, 0.0f, 1.0f);
+        tint_.r *= 1 + (clip->tint.r - 1) * w;
+        tint_.g *= 1 + (clip->tint.g - 1) * w;
+        tint_.b *= 1 + (clip->tint.b - 1) * w;
+        tint_.a *= 1 + (clip->tint.a - 1) * w;
+    }
+    entered_ = true;
+}
+
+}  // namespace engine

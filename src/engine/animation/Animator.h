@@ -1,0 +1,140 @@
+#pragma once
+// Animation controllers: int, bool and trigger parameters; layers with
+// weights; states switched by transitions with parameter conditions; clips
+// of sprite frames with a rate, events that call methods by name at given
+// times, tracks that show a child object over a span, and tints (the hurt
+// overlay). The file format is in docs/formats.md.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Log;
+
+struct AnimatorDef {
+    enum class ParamType { Int, Bool, Trigger };
+    struct Param {
+        ParamType type = ParamType::Int;
+        int initial = 0;
+    };
+    struct Event {
+        float time;
+        std::string method;
+    };
+    struct Track {
+        std::string child;
+        float from, to;
+    };
+    struct Clip {
+        std::vector<std::string> frames;  // sprite paths; empty keeps the picture
+        float fps = 10;
+        bool loop = true;
+        std::vector<Event> events;
+        std::vector<Track> tracks;
+        bool playsAudio = false;  // entering the clip starts the object's sound source
+        Color tint;  // multiplies the sprite while this clip plays (by the layer's weight)
+        // Layer 0 only: while this clip plays the object glides to where it
+        // stood when the animator started plus `offset`, at `glide` units/s
+        // (0: at once). A camera's views, for instance.
+        bool moves = false;
+        Vec2 offset;
+        float glide = 0;
+        float duration() const;
+    };
+    struct Condition {
+        std::string param;
+        enum class Op { Eq, Ne, Gt, Lt, Set } op = Op::Eq;
+        int value = 0;
+    };
+    struct Transition {
+        std::string from;  // a state, or "any"
+        std::string to;
+        std::vector<Condition> when;
+        bool atEnd = false;  // only once the current clip has played through
+    };
+    struct Layer {
+        std::string name;
+        float weight = 1;
+        std::string initial;
+        std::vector<Transition> transitions;
+    };
+    std::string file;
+    std::map<std::string, Param> params;
+    std::map<std::string, Clip> clips;  // a state is named after its clip
+    std::vector<Layer> layers;
+};
+
+class Animator {
+public:
+    Animator(std::shared_ptr<const AnimatorDef> def, Log& log);
+
+    void setInteger(const std::string& name, int v);
+    int getInteger(const std::string& name) const;
+    void setBool(const std::string& name, bool v);
+    bool getBool(const std::string& name) const;
+    void setTrigger(const std::string& name);
+    void resetTrigger(const std::string& name);
+    void setLayerWeight(int layer, float w);
+    float layerWeight(int layer) const;
+    bool hasParameter(const std::string& name) const { return paramIndex_.count(name) > 0; }
+    // For callers that set a parameter every frame: look it up once (-1: none).
+    int parameterIndex(const std::string& name) const;
+    void setInteger(int index, int v);
+
+    const std::string& state(int layer = 0) const { return clipNames_.at(layers_.at(layer).state); }
+    float stateTime(int layer = 0) const { return layers_.at(layer).time; }
+    const AnimatorDef& def() const { return *def_; }
+
+    // Engine side: advances by dt seconds; fills the methods to call (events)
+    // and applies frames, tints and tracks to `owner`.
+    void advance(float dt, Object& owner, std::vector<std::string>& calls);
+    Color tint() const { return tint_; }
+
+private:
+    // The definition with names turned into indices once, so that a frame
+    // compares numbers only.
+    struct Condition {
+        int param;
+        AnimatorDef::Condition::Op op;
+        int value;
+        bool trigger;
+    };
+    struct Transition {
+        int from;  // a clip, or -1 for "any"
+        int to;
+        bool atEnd;
+        std::vector<Condition> when;
+    };
+    struct LayerState {
+        int state = 0;  // a clip
+        float time = 0;
+        float weight = 1;
+    };
+    bool holds(const Condition& c) const;
+    void enter(LayerState& l, int to, Object& owner);
+    void applyTracks(const LayerState& l, Object& owner, bool leaving);
+    void glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const;
+
+    std::shared_ptr<const AnimatorDef> def_;
+    Log* log_;
+    std::map<std::string, int> paramIndex_;
+    std::vector<int> values_;
+    std::vector<const AnimatorDef::Clip*> clips_;
+    std::vector<std::string> clipNames_;
+    std::vector<std::vector<Transition>> transitions_;  // per layer
+    std::vector<LayerState> layers_;
+    Color tint_;
+    bool entered_ = false;
+    Vec3 home_;  // where a moving clip's offset counts from
+};
+
+template <> inline Animator* componentOf<Animator>(Object& o) { return o.animator.get(); }
+template <> inline const char* Fields::componentName<Animator>() { return "animator"; }
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/audio/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/loading/AssetFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChannels = 32;
+}
+
+SdlAudio::SdlAudio(std::string assetDir, Log& log) : assetDir_(std::move(assetDir)), log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.warnOnce(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log_.warnOnce(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [k, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    if (leaveOpen_) {
+        SDL_PauseAudio(1);  // silent; the process's end takes the device
+        return;
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
+    auto it = chunks_.find(clip);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(assetFile(assetDir_, clip, "sounds").c_str());
+    if (!c) log_.warnOnce("cannot load the sound \"" + clip + "\": " + Mix_GetError());
+    chunks_[clip] = c;
+    return c;
+}
+
+void SdlAudio::halt(int channel) {
+    Mix_HaltChannel(channel);
+    channels_.erase(channel);
+}
+
+void SdlAudio::start(Object& o, AudioSource& s) {
+    s.startRequested = false;
+    if (s.channel >= 0 && channels_.count(s.channel) && channels_[s.channel].source == &s) halt(s.channel);
+    s.channel = -1;
+    Mix_Chunk* c = s.clip.empty() ? nullptr : chunk(s.clip);
+    int ch = c ? Mix_PlayChannel(-1, c, s.loop ? -1 : 0) : -1;
+    if (ch < 0) {
+        s.playing = false;
+        return;
+    }
+    s.channel = ch;
+    s.playing = true;
+    channels_[ch] = {ObjectRef(&o), &s};
+}
+
+void SdlAudio::sync(Engine& e) {
+    if (!open_) return;  // silent: the model keeps its values, as headless
+    // Channels whose source has stopped, gone or finished.
+    for (auto it = channels_.begin(); it != channels_.end();) {
+        Object* o = it->second.owner.get();
+        AudioSource* s = it->second.source;
+        bool gone = !o || o->destroyed || o->audio.get() != s;
+        if (gone || !s->playing) {
+            Mix_HaltChannel(it->first);
+            if (!gone) s->channel = -1;
+            it = channels_.erase(it);
+        } else if (!Mix_Playing(it->first)) {
+            s->playing = false;
+            s->channel = -1;
+            it = channels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& o : e.objects())
+        if (o->audio && o->audio->startRequested && !o->destroyed) start(*o, *o->audio);
+    Object* cam = e.mainCamera();
+    float listener = cam && !cam->camera->listenerEnabled ? 0.0f : 1.0f;
+    for (auto& [ch, p] : channels_) {
+        float v = p.source->volume * e.masterVolume() * listener;
+        Mix_Volume(ch, int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
+}
+
+void SdlAudio::stopped(AudioSource& s) {
+    for (auto it = channels_.begin(); it != channels_.end(); ++it)
+        if (it->second.source == &s) {
+            Mix_HaltChannel(it->first);
+            channels_.erase(it);
+            break;
+        }
+    s.channel = -1;
+}
+
+void SdlAudio::pause(bool on) {
+    if (!open_) return;
+    if (on) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+}  // namespace engine

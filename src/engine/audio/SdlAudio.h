@@ -1,0 +1,55 @@
+#pragma once
+// The sound output on SDL_mixer. After every frame it starts the clips of the
+// sources that asked to play (one-shots once, looping ones until stopped), sets
+// each playing channel's volume to source volume x master volume (0 while the
+// main camera's listener is off), halts the channels of sources that were
+// stopped or went with their object, and marks finished one-shots as no longer
+// playing. Without an audio device it warns once and the game runs silent.
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Log;
+
+class SdlAudio : public AudioOutput {
+public:
+    SdlAudio(std::string assetDir, Log& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool ok() const { return open_; }
+    void sync(Engine& engine) override;
+    void stopped(AudioSource& s) override;
+    // Holds every channel while the game is in the background.
+    void pause(bool on);
+    // At the end of a run: the destructor silences the output but does not
+    // wait for the system to close the device (tens of milliseconds).
+    void leaveOpenAtExit() { leaveOpen_ = true; }
+    // Channels now playing a source.
+    size_t playing() const { return channels_.size(); }
+
+private:
+    struct Playing {
+        ObjectRef owner;
+        AudioSource* source;
+    };
+    Mix_Chunk* chunk(const std::string& clip);
+    void start(Object& o, AudioSource& s);
+    void halt(int channel);
+
+    std::string assetDir_;
+    Log& log_;
+    bool open_ = false;
+    bool leaveOpen_ = false;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<int, Playing> channels_;
+};
+
+}  // namespace engine

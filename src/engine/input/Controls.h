@@ -1,0 +1,88 @@
+#pragma once
+// Turns SDL's keyboard, gamepad, touch and mouse events into the input model:
+// keys, the axis "Hor" and the buttons "Jump", "Fire", "Hit", "Enter", "buy",
+// and clicks of HUD buttons and toggles.
+//
+//   keyboard   arrows or A/D -> Hor, Up or W -> Jump, Return -> Enter, B -> buy;
+//              Space, E, Q, Escape stay keys (the Android back key is Escape)
+//   gamepad    left stick or d-pad -> Hor (dead zone 0.2), A -> Jump, X -> Hit,
+//              B -> Fire, Start -> Escape
+//   touch      each finger by its id: a finger put down on an on-screen control's
+//              hit area (its rect grown by its padding) works that control until
+//              lifted; a tap on a HUD button or toggle clicks it when lifted over it
+//   mouse      the same as one finger; the mouse events SDL makes from touches
+//              are ignored, so a tap counts once
+//
+// A button held by several sources (a key and a finger) is pressed once and
+// released when the last lets go. The touch controls are hidden once a key or
+// the gamepad is used and come back at the next touch or click.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/render/Hud.h"
+#include "engine/render/Letterbox.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Engine;
+
+class Controls {
+public:
+    explicit Controls(Engine& e);
+    ~Controls();
+    Controls(const Controls&) = delete;
+    Controls& operator=(const Controls&) = delete;
+
+    // Where the screen lies in the coordinates the events carry: mouse positions
+    // in pixels of a spaceW x spaceH area, finger positions as fractions of it.
+    // The default is the screen itself, which is what a window whose renderer
+    // has a logical size delivers (SDL maps the events to it).
+    void setViewport(Letterbox area, int spaceW, int spaceH);
+
+    // True when the event was input and has been taken into the model.
+    bool handle(const SDL_Event& ev);
+    // Lets go of everything held (the window lost focus: no key-up will come).
+    void releaseAll();
+    bool touchControlsShown() const { return shown_; }
+
+    // Told every change fed to the model, in input-script words:
+    // ("Hor", "0.5"), ("Jump", "down"), ("Space", "up"), ("click", "Restart").
+    std::function<void(const std::string& control, const std::string& value)> onChange;
+
+private:
+    struct Pointer {
+        ObjectRef control;  // the on-screen control it works, if any
+        VirtualControl::Kind kind = VirtualControl::Kind::Button;
+        std::string button;
+        float hor = 0;
+        ObjectRef hud;  // the HUD button or toggle it went down on, if no control
+    };
+    void pointerDown(const std::string& id, float x, float y);
+    void pointerMove(const std::string& id, float x, float y);
+    void pointerUp(const std::string& id, float x, float y);
+    float horOf(const Pointer& p, float x) const;
+    Object* controlAt(float x, float y) const;
+    Object* clickableAt(float x, float y) const;
+
+    void hold(const std::string& name, const std::string& source, bool down);
+    void updateHor();
+    void usedKeys();
+
+    Engine& engine_;
+    Letterbox area_;
+    int spaceW_ = kScreenWidth, spaceH_ = kScreenHeight;
+    bool shown_ = true;
+    std::map<std::string, Pointer> pointers_;
+    std::map<std::string, std::set<std::string>> holders_;  // control name -> sources holding it
+    std::set<std::string> left_, right_;  // keys and d-pad buttons held for each direction
+    float padStick_ = 0;
+    float hor_ = 0;  // the value last fed to the model
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+};
+
+}  // namespace engine

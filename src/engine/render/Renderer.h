@@ -1,0 +1,58 @@
+#pragma once
+// Draws what the engine shows: the main camera's background, then tile layers,
+// sprites and world texts ordered by sorting layer, order within the layer and
+// creation (a text that is the child of a text is drawn right under its
+// parent's: an outline's copies under the outlined text), then the HUD in screen space (elements by their order) with the
+// on-screen controls. Only objects active in the hierarchy are drawn. The
+// target is an SDL renderer (a window's, or a software one on a surface) at the
+// 800 x 400 logical size, letterboxed on other shapes; presenting is the caller's.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Render.h"
+#include "engine/render/TextPainter.h"
+#include "engine/render/Textures.h"
+
+namespace engine {
+
+class Engine;
+class Log;
+class Object;
+struct HudElement;
+struct VirtualControl;
+
+class Renderer {
+public:
+    // Throws std::runtime_error when the game's font cannot be had.
+    Renderer(SDL_Renderer* target, std::string assetDir, Log& log, Fonts::Files fonts = Fonts::locate());
+
+    void draw(Engine& e);
+
+    // The touch controls (HUD objects with a virtual control) are hidden while
+    // the player uses a keyboard or gamepad.
+    void setTouchControlsShown(bool on) { controlsShown_ = on; }
+    Textures& textures() { return textures_; }
+    SDL_Renderer* target() const { return target_; }
+
+private:
+    void drawTiles(const Object& o, const TileLayer& t, const Projection& p);
+    void drawSprite(const Object& o, const Sprite& s, const Projection& p);
+    void drawText(const Object& o, const TextMesh& t, const Projection& p);
+    void drawHud(const Object& o, const HudElement& h);
+    void drawKeyPrompt(const HudElement& h, const VirtualControl& c);
+    void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
+              SDL_RendererFlip flip);
+
+    SDL_Renderer* target_;
+    Log& log_;
+    Fonts fonts_;
+    Textures textures_;
+    TextPainter painter_;
+    float density_ = 1;  // output pixels per logical pixel
+    bool controlsShown_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/render/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/render/ColorBytes.h"
+#include "engine/render/Fonts.h"
+
+namespace engine {
+
+namespace {
+constexpr uint64_t kKeepFrames = 120;
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextPainter::~TextPainter() {
+    for (auto& [k, l] : cache_)
+        if (l.pic.texture) SDL_DestroyTexture(l.pic.texture);
+}
+
+std::vector<std::string> TextPainter::lines(const std::string& text) const {
+    std::vector<std::string> out;
+    std::stringstream ss(text);
+    for (std::string l; std::getline(ss, l);) out.push_back(l);
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+
+Picture TextPainter::line(TTF_Font* font, const std::string& text) {
+    if (text.empty()) return {};
+    auto& l = cache_[{font, text}];
+    l.lastUsed = frame_;
+    if (l.pic) return l.pic;
+    // White glyphs, coloured when drawn: one texture serves every colour.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return {};
+    l.pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    l.pic.w = s->w;
+    l.pic.h = s->h;
+    SDL_FreeSurface(s);
+    if (l.pic.texture) SDL_SetTextureBlendMode(l.pic.texture, SDL_BLENDMODE_BLEND);
+    return l.pic;
+}
+
+TextPainter::Size TextPainter::measure(const std::string& text, const TextStyle& st, float density) {
+    TTF_Font* f = fonts_.get(st.font, static_cast<int>(std::lround(st.px * density)), st.bold, st.italic);
+    if (!f) return {};
+    auto ls = lines(text);
+    float skip = TTF_FontLineSkip(f) * st.lineSpacing;
+    Size s;
+    for (auto& l : ls) {
+        int w = 0, h = 0;
+        if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &w, &h);
+        s.w = std::max(s.w, static_cast<float>(w));
+    }
+    s.h = skip * (ls.size() - 1) + TTF_FontHeight(f);
+    return {s.w / density, s.h / density};
+}
+
+void TextPainter::draw(const std::string& text, const TextStyle& st, float x, float y, float density, double angle, SDL_FPoint pivot) {
+    TTF_Font* f = fonts_.get(st.font, static_cast<int>(std::lround(st.px * density)), st.bold, st.italic);
+    if (!f || st.color.a <= 0) return;
+    Size block = measure(text, st, density);
+    float skip = TTF_FontLineSkip(f) * st.lineSpacing / density;
+    float ly = 0;
+    for (auto& l : lines(text)) {
+        Picture p = line(f, l);
+        if (p) {
+            float w = p.w / density, h = p.h / density;
+            float lx = st.align == TextStyle::Align::Left ? 0 : st.align == TextStyle::Align::Center ? (block.w - w) / 2 : block.w - w;
+            SDL_FRect dst{x + lx, y + ly, w, h};
+            modulate(p.texture, st.color);
+            if (angle == 0) {
+                SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+            } else {
+                SDL_FPoint c{pivot.x - lx, pivot.y - ly};
+                SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle, &c, SDL_FLIP_NONE);
+            }
+        }
+        ly += skip;
+    }
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    if (frame_ % 60) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            if (it->second.pic.texture) SDL_DestroyTexture(it->second.pic.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
