@@ -8,7 +8,6 @@
 #include "engine/render/Hud.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
-#include "menus/Pause.h"
 #include "menus/Sound.h"
 #include "menus/menu.h"
 #include "menus/start.h"
@@ -102,25 +101,6 @@ TEST(Scenes, IslandMapsHoldTheirSpotsLocksPricesAndControls) {
         EXPECT_EQ(w.object("Landscape").sprite->image, "sprites/backgrounds/map_island" + std::to_string(island) + ".svg");
         expectPicturesExist(w);
     }
-}
-
-TEST(Scenes, EveryLevelNotBuiltYetSaysSoAndHasThePauseMenu) {
-    World w;
-    int placeholders = 0;
-    for (std::string_view scene : grid::kLevelScenes) {
-        w.load(std::string(scene));
-        engine::Object* note = w->find("NotBuilt");
-        if (!note) continue;  // a real level
-        ++placeholders;
-        EXPECT_NE(note->text->text.find("not built yet"), std::string::npos) << scene;
-        EXPECT_EQ(w.object("Title").text->text, scene);
-        Pause* p = w.object("Hud").behaviour<Pause>();
-        ASSERT_NE(p, nullptr) << scene;
-        EXPECT_EQ(p->PauseMenu.get(), &w.object("Hud/PauseMenu"));
-        for (auto method : {"Restart", "Menu", "Contnie"}) EXPECT_EQ(button(w, std::string("Hud/PauseMenu/") + method).method, method);
-        expectPicturesExist(w);
-    }
-    EXPECT_GT(placeholders, 0) << "no stand-in left to check (drop this test once every level is built)";
 }
 
 }  // namespace
