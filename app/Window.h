@@ -18,7 +18,9 @@ namespace app {
 // What a host that is not a desktop takes over from the window.
 struct WindowHost {
     bool ownsFullscreen = false;       // the page asks for full screen itself
-    bool fixedStepWithScript = false;  // an input script plays at the nominal frame time
+    // An input script plays at the nominal frame time, so that a replay in a
+    // window goes the way it went headless however loaded the machine is.
+    bool fixedStepWithScript = true;
 };
 
 class Window {
