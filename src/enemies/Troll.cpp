@@ -42,7 +42,9 @@ void Troll::onTriggerEnter(engine::Collider& other) {
         Right = true;
     }
     if (t == grid::tag::hit) {
-        engine().findWithTag(std::string(grid::tag::Player))->behaviour<Player>()->UnHit();
+        // Box smoke is tagged "hit" too, and may meet a troll in a scene without a hero.
+        if (engine::Object* hero = engine().findWithTag(std::string(grid::tag::Player)))
+            if (Player* p = hero->behaviour<Player>()) p->UnHit();
         takeHit();
         if (health <= 0) die();
     }
