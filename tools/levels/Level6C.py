@@ -19,13 +19,6 @@ in the roof.
 """
 from kit import Level
 
-COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
-
-
-def roof(lv, x0, x1, bottom):
-    """The cave's ice roof from x0 to x1, its underside at `bottom`."""
-    lv.wall(x0, bottom, lv.height, "stone", width=x1 - x0)
-
 
 def box_bridge(lv, x0, x1, top, holes=(), rocks=()):
     """A bridge of boxes with its surface at `top`; a rock falls on each x in
@@ -45,7 +38,7 @@ def level():
     lv.hero(3)
     lv.pickup("Steck", 7)
     lv.coins(4, 4.2, 2)
-    roof(lv, 10, 56, 9)
+    lv.roof(10, 56, 9)
     for x in (14, 20):
         lv.fall_rock(x, 8)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
@@ -92,7 +85,7 @@ def level():
     lv.ground(112, 116, top=3)
     lv.coins(105, 8.2, 2)
     lv.coins(109, 6.2, 2)
-    roof(lv, 112, 150, 9)
+    lv.roof(112, 150, 9)
     lv.gap(116, 146)
     box_bridge(lv, 116, 146, 3, rocks=(121, 122, 131, 132, 139, 140))
     lv.coins(117, 4.2, 3)
@@ -110,7 +103,7 @@ def level():
     lv.coins(143, 4.2, 8)
 
     # 4. the test: boxes and ice over the long lake
-    roof(lv, 150, 196, 8)
+    lv.roof(150, 196, 8)
     lv.gap(152, 196)
     box_bridge(lv, 152, 160, 3, rocks=(156, 157))
     lv.platform(160, 166, 3, tile="stone")

@@ -20,10 +20,6 @@ from kit import Level
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
-def roof(lv, x0, x1, bottom):
-    lv.wall(x0, bottom, lv.height, "stone", width=x1 - x0)
-
-
 def level():
     lv = Level("Level8C", 258, island=3)
 
@@ -56,7 +52,7 @@ def level():
 
     # 3. the ice cave
     lv.ground(70, 122)
-    roof(lv, 78, 100, 9)
+    lv.roof(78, 100, 9)
     for x in (84, 90):
         lv.fall_rock(x, 8)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)

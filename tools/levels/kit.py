@@ -167,6 +167,10 @@ class Level:
                 self.solid[(c, r)] = gid
         return self
 
+    def roof(self, x0, x1, bottom, tile="stone"):
+        """A cave roof from x0 to x1, solid from `bottom` to the map's top."""
+        return self.wall(x0, bottom, self.height, tile, width=x1 - x0)
+
     def top_at(self, x):
         """The height of the highest surface at x (ground or a tile over it)."""
         c = min(max(int(math.floor(x)), 0), self.length - 1)
