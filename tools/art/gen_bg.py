@@ -51,6 +51,27 @@ def hills(name, kind):
         s.add(land_layer(near, 0, W, 400, s.lin([(0, '#ffb75a'), (1, '#d9823a')], 0, 300, 0, 400, user=True), OUT, 3))
         s.add(wrap([260, 700, 1060, 1500], W, 40, lambda x: ellipse(x, near(x) + 14, 12, 6, '#e8a060', OUT, 2)))
         s.add(wrap([420, 980], W, 40, lambda x: cactus(x, near(x) + 12, 34, 2.5, '#5ec46a')))
+    elif kind == 5:   # island 1's deep wood: trolls live here
+        far = profile(205, [(24, 3, 0.6), (12, 6, 1.9)], W)
+        mid = profile(258, [(20, 4, 1.2), (10, 8, 0.2)], W)
+        near = profile(318, [(14, 4, 0.3), (8, 9, 1.6)], W)
+        s.add(land_layer(far, 0, W, 400, s.lin([(0, '#6fae6a'), (1, '#4f8f52')], 0, 170, 0, 400, user=True), '#3f7444', 2.5))
+        s.add(wrap(list(range(40, W, 110)), W, 60, lambda x: round_tree(x, far(x) + 4, 16, '#5d9f58', '#3c7a40', '#6a5040', 2, '#3c7a40')))
+        s.add(land_layer(mid, 0, W, 400, s.lin([(0, '#4e9a45'), (1, '#357a36')], 0, 220, 0, 400, user=True), '#285f2c', 3))
+        s.add(wrap(list(range(90, W, 150)), W, 60, lambda x: pine(x, mid(x) + 8, 78, '#2f6f3a', '#3f8a48', 2.5)))
+        s.add(wrap(list(range(20, W, 170)), W, 60, lambda x: round_tree(x, mid(x) + 6, 22, '#3f9440', '#24662c', sw=2.5)))
+        s.add(land_layer(near, 0, W, 400, s.lin([(0, '#4aa63e'), (1, '#2f7d30')], 0, 290, 0, 400, user=True), OUT, 3))
+        s.add(wrap([120, 520, 900, 1300], W, 40, lambda x: ellipse(x, near(x) + 12, 14, 7, '#c8a0e0', OUT, 2)))
+    elif kind == 6:   # island 1's quarry at dusk: cut stone terraces
+        far = profile(235, [(10, 2, 0.9), (6, 5, 0.2)], W)
+        mid = profile(276, [(16, 3, 0.5), (9, 7, 1.3)], W)
+        near = profile(328, [(12, 4, 1.4), (7, 9, 0.6)], W)
+        s.add(wrap([180, 600, 1000, 1380], W, 200, lambda x: mesa(x, far(x) + 30, 260, 120, '#b59a8e', '#8f766d', 2.5)))
+        s.add(land_layer(far, 0, W, 400, s.lin([(0, '#a88e86'), (1, '#85706c')], 0, 200, 0, 400, user=True), '#6e5c5a', 2.5))
+        s.add(wrap([420, 1220], W, 120, lambda x: mesa(x, mid(x) + 20, 190, 96, '#9c7f72', '#76604f', 3, '#5b4a40')))
+        s.add(land_layer(mid, 0, W, 400, s.lin([(0, '#8d9a5c'), (1, '#6c7a44')], 0, 250, 0, 400, user=True), '#4f5a30', 3))
+        s.add(land_layer(near, 0, W, 400, s.lin([(0, '#79a64a'), (1, '#56823a')], 0, 300, 0, 400, user=True), OUT, 3))
+        s.add(wrap([240, 680, 1080, 1480], W, 40, lambda x: ellipse(x, near(x) + 14, 13, 7, '#a09088', OUT, 2)))
     else:
         dark = kind == 4   # island 3 on a moonless night, lit from below by fire
         c = (['#4a3f86', '#3a3070', '#b8a9d8', '#2e2660', '#4b4290', '#3a3378', '#322a6a', '#5a5199', '#443c84',
@@ -100,6 +121,16 @@ def bg_sky_fire_night():
     s.add(sky(s, 0, 0, 800, 400, [(0, '#0b0926'), (0.55, '#1e1850'), (0.85, '#4a2f6a'), (1, '#8a4a5a')]))
     s.add(night_stars(800, 300, 120, seed=11))
     s.save('backgrounds/sky_fire_night')
+
+
+def bg_sky_dusk():
+    """Island 1 late in the day, over the quarry: a low red sun."""
+    s = Svg(800, 400)
+    s.add(sky(s, 0, 0, 800, 400, [(0, '#5a6fc0'), (0.45, '#e98a8a'), (0.8, '#ffc48a'), (1, '#ffe6b8')]))
+    s.add(sun(s, 180, 170, 50, '#fff0b0', '#ff8a4a', '#ffd9a0', 2.0))
+    for cx, cy, sc, op in [(420, 60, 44, 0.8), (660, 110, 36, 0.75), (300, 200, 26, 0.55)]:
+        s.add(cloud(cx, cy, sc, '#ffd6c8', '#e49a9a', op=op))
+    s.save('backgrounds/sky_dusk')
 
 
 # maps -----------------------------------------------------------------------
@@ -271,7 +302,10 @@ def build():
     bg_sky_desert()
     bg_sky_night()
     bg_sky_fire_night()
+    bg_sky_dusk()
     hills('hills_island1', 1)
+    hills('hills_wood', 5)
+    hills('hills_quarry', 6)
     hills('hills_island2', 2)
     hills('hills_island3', 3)
     hills('hills_fire_night', 4)

@@ -10,7 +10,14 @@
    then the gate and the flag.
 Coins: 44 placed, and 3 that trolls leave.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The troll wood: island 1's sky over a deeper, darker forest.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_wood.svg", 40, 10, 0.4)))
 
 # Only the first troll drops a diamond; the others leave a coin.
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
@@ -18,6 +25,7 @@ COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 def level():
     lv = Level("Level2", 140)
+    lv.theme = LOOK
     lv.ground(0, 34)
     lv.hero(3)
     lv.coins(6, 4.2, 4)

@@ -10,11 +10,19 @@
 5. A last cannon guards the third diamond, hung high behind it; the gate.
 Coins: 27.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The quarry at dusk: cut stone under a low red sun.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_dusk.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_quarry.svg", 40, 10, 0.4)))
 
 
 def level():
     lv = Level("Level3", 124)
+    lv.theme = LOOK
     lv.ground(0, 120)
     lv.hero(3)
     lv.coins(6, 4.2, 5)
