@@ -42,7 +42,7 @@ def level():
     for x in (87, 90, 93, 96, 99):
         lv.rock(x, 3)
     lv.platform(92, 95, 9)                  # a detour up from the bridge
-    lv.diamond(94, 10)
+    lv.diamond(94, 9.5)                     # low enough to show under the HUD bar
     lv.coins(85, 7, 6)
     lv.coins(96, 7, 4)
 
