@@ -51,8 +51,8 @@ def level():
     # 4. the spring to diamond 2, off the path
     lv.spring(109.5)
     lv.platform(110, 114, 9)
-    lv.coins(110.5, 10, 2)
-    lv.diamond(113, 10)
+    lv.coins(110.5, 9.5, 2)
+    lv.diamond(113, 9.5)                         # low enough to show under the HUD bar
 
     # 5. the last lake under a high cannon, a low one on the shore
     lv.gap(120, 152)
