@@ -4,8 +4,8 @@ scenes named on the command line) into assets/scenes/<Scene>.tmj.
 --check writes them into a temporary folder instead and fails when a
 committed scene differs from its source."""
 import filecmp
-import importlib.util
 import pathlib
+import runpy
 import sys
 import tempfile
 
@@ -29,10 +29,7 @@ def sources(names):
 
 
 def level_of(path):
-    spec = importlib.util.spec_from_file_location("level_" + path.stem, path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
-    lv = mod.level()
+    lv = runpy.run_path(str(path), run_name="level_" + path.stem)["level"]()
     if not isinstance(lv, Level) or lv.scene != path.stem:
         raise LevelError("%s: level() must return the Level named %s" % (path.name, path.stem))
     return lv
