@@ -1,6 +1,8 @@
-// Every level with a finishing script (tests/e2e/levels/*.input) played
-// headless by it: the cost of each frame, median and worst, to set beside
-// Level1's. One benchmark per script, found when the benchmarks start.
+// Levels played headless by their input scripts: the cost of each frame
+// (game logic, physics and the per-frame save), median and worst.
+// BM_Level1Frame plays "Level1" with its save on disk and in memory; one
+// BM_LevelFrame per finishing script (tests/e2e/levels/*.input), found when
+// the benchmarks start, sets every other level beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,9 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void playLevel(benchmark::State& state, const app::InputScript& script, const std::string& scene) {
+// Plays `scene` from a fresh save in `data` until it leaves the scene (or 400
+// frames past the script's end), once per iteration.
+void playLevel(benchmark::State& state, const app::InputScript& script, const std::string& scene, const fs::path& data) {
     std::vector<double> micros;
-    auto data = fs::temp_directory_path() / ("three-isles-bench-" + scene);
     fs::create_directories(data);
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,6 +51,15 @@ void playLevel(benchmark::State& state, const app::InputScript& script, const st
     state.counters["worst_us"] = micros.back();
 }
 
+// state.range(0): 0 saves to the temp folder's disk, 1 to memory (/dev/shm),
+// which leaves the game's own cost.
+void BM_Level1Frame(benchmark::State& state) {
+    static const app::InputScript script = app::InputScript::load(TI_SOURCE_DIR "/tests/e2e/level1.input");
+    const fs::path base = state.range(0) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    playLevel(state, script, "Level1", base / "three-isles-bench-level1");
+}
+BENCHMARK(BM_Level1Frame)->Arg(0)->Arg(1)->ArgName("saveInMemory")->Unit(benchmark::kMillisecond)->Iterations(3);
+
 [[maybe_unused]] const bool registered = [] {
     std::vector<fs::path> scripts;
     for (auto& f : fs::directory_iterator(TI_SOURCE_DIR "/tests/e2e/levels"))
@@ -56,10 +68,9 @@ void playLevel(benchmark::State& state, const app::InputScript& script, const st
     for (auto& path : scripts) {
         app::InputScript script = app::InputScript::load(path.string());
         std::string scene = script.scene.value_or(path.stem().string());
-        benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(),
-                                     [script, scene](benchmark::State& s) { playLevel(s, script, scene); })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+        benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(), [script, scene](benchmark::State& s) {
+            playLevel(s, script, scene, fs::temp_directory_path() / ("three-isles-bench-" + scene));
+        })->Unit(benchmark::kMillisecond)->Iterations(3);
     }
     return true;
 }();
