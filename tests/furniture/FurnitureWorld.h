@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "../engine/Driver.h"
 #include "../engine/Fixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -36,34 +37,11 @@ inline const std::string& assetFolder() {
     return dir;
 }
 
-struct World {
-    engine::Registry registry;
-    std::unique_ptr<engine::Engine> engine;
-
+struct World : fixture::Driver {
     explicit World(const std::string& scene, uint64_t seed = 1) {
         game::registerBehaviours(registry);
-        engine::Engine::Options o;
-        o.assetDir = assetFolder();
-        o.dataDir = fixture::tempDir("furniture-data");
-        o.seed = seed;
-        engine = std::make_unique<engine::Engine>(registry, o);
-        engine->log().echo = false;
-        std::string err;
-        EXPECT_TRUE(engine->loadSceneNow(scene, &err)) << err;
-    }
-    engine::Engine* operator->() { return engine.get(); }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) engine->frame();
-    }
-    engine::Object& obj(const std::string& name) {
-        engine::Object* o = engine->find(name);
-        if (!o) throw std::runtime_error("no object " + name);
-        return *o;
-    }
-    int logged(const std::string& line) const {
-        int n = 0;
-        for (auto& l : engine->log().lines) n += l == line;
-        return n;
+        start(assetFolder(), seed);
+        load(scene);
     }
 };
 

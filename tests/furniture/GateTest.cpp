@@ -18,7 +18,7 @@ struct GateScene : ::testing::Test {
         Player::DimondCound = 0;
         Player::GameEnd = false;
         Player::OnGun = true;
-        w.run(2);
+        w.frames(2);
     }
     void TearDown() override {
         Player::DimondCound = 0;
@@ -28,9 +28,9 @@ struct GateScene : ::testing::Test {
     // Moves the key into the gate's zone and back out again.
     void touch(engine::Object& who) {
         who.setPosition({gate.position().x - 1.5f, 2, 0});
-        w.run(3);
+        w.frames(3);
         who.setPosition({3, 2, 0});
-        w.run(3);
+        w.frames(3);
     }
     bool open() const { return !wall.enabled(); }
 };
@@ -52,7 +52,7 @@ TEST_F(GateScene, OpensOnlyWithAllDiamonds) {
     EXPECT_TRUE(Player::GameEnd);
     EXPECT_FALSE(Player::OnGun);
     EXPECT_NE(gate.animator->state(), "closed");
-    w.run(50);
+    w.frames(50);
     EXPECT_EQ(gate.animator->state(), "open");
 }
 
@@ -72,7 +72,7 @@ TEST_F(GateScene, BlocksTheWayUntilItOpens) {
     auto runAtGate = [&](int frames) {
         for (int f = 0; f < frames; ++f) {
             pusher.body->setVelocity({5, pusher.body->velocity().y});
-            w.run(1);
+            w.frames(1);
         }
     };
     runAtGate(150);

@@ -11,7 +11,7 @@ TEST(Holder, SinksOnceUnderACrateLandingOnIt) {
     float y0 = holder.position().y;
     bool held = false;
     for (int f = 0; f < 100; ++f) {
-        w.run(1);
+        w.frames(1);
         held = held || a.getInteger("hold") == 1;
     }
     EXPECT_TRUE(held) << "the landing starts the hold";
@@ -20,7 +20,7 @@ TEST(Holder, SinksOnceUnderACrateLandingOnIt) {
     EXPECT_EQ(a.getInteger("hold"), 0) << "ReHold ended it";
     // The crate lying on it starts no further hold, though it settles after each step down.
     float settled = holder.position().y;
-    w.run(200);
+    w.frames(200);
     EXPECT_EQ(holder.position().y, settled);
     EXPECT_NEAR(w.obj("Dropped").position().y, settled + 0.25f + 0.5f, 0.05f);
 }
@@ -30,11 +30,11 @@ TEST(Holder, IgnoresABumpFromBelow) {
     engine::Object& holder = w.obj("Bumped");
     engine::Object& crate = w.obj("Thrown");
     float y0 = holder.position().y;
-    w.run(5);
+    w.frames(5);
     crate.body->setVelocity({0, 14});
     float highest = 0;
     for (int f = 0; f < 150; ++f) {
-        w.run(1);
+        w.frames(1);
         highest = std::max(highest, crate.position().y);
         EXPECT_EQ(holder.animator->getInteger("hold"), 0) << "frame " << f;
     }

@@ -13,7 +13,7 @@ constexpr float kFrame = 0.02f;
 // Vertical speed of a star in its first frame, in units per second.
 float firstSpeed(World& w, const std::string& name) {
     float y = w.obj(name).position().y;
-    w.run(1);
+    w.frames(1);
     return (w.obj(name).position().y - y) / kFrame;
 }
 
@@ -22,7 +22,7 @@ TEST(Star, StartsUpAndTurnsOnlyAtTheMarkers) {
     const char* names[] = {"StarA", "StarB"};
     float prev[2], dir[2] = {1, 1}, step[2];
     for (int i = 0; i < 2; ++i) prev[i] = w.obj(names[i]).position().y;
-    w.run(1);
+    w.frames(1);
     for (int i = 0; i < 2; ++i) {
         step[i] = w.obj(names[i]).position().y - prev[i];
         EXPECT_GT(step[i], 0) << names[i] << " starts moving up";
@@ -32,7 +32,7 @@ TEST(Star, StartsUpAndTurnsOnlyAtTheMarkers) {
     // marker and logs one "eee".
     std::vector<float> tops, bottoms;
     for (int f = 0; f < 300; ++f) {
-        w.run(1);
+        w.frames(1);
         for (int i = 0; i < 2; ++i) {
             float y = w.obj(names[i]).position().y;
             EXPECT_NEAR(std::abs(y - prev[i]), step[i], 1e-4f) << names[i] << " frame " << f;
@@ -58,7 +58,7 @@ TEST(Star, PictureSpinsAt300DegreesPerSecondGoingUpAndDown) {
     bool sawUp = false, sawDown = false;
     for (int f = 0; f < 200; ++f) {
         float before = picture.rotation().z, y = star.position().y;
-        w.run(1);
+        w.frames(1);
         EXPECT_NEAR(picture.rotation().z - before, 300 * kFrame, 1e-3f) << "frame " << f;
         (star.position().y > y ? sawUp : sawDown) = true;
     }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../engine/Driver.h"
 #include "../engine/Fixture.h"
-#include "../engine/TempDir.h"
 #include "engine/ads/Ads.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -95,43 +95,20 @@ inline constexpr const char* kLose = "sounds/lose.wav";
 inline constexpr const char* kJump = "sounds/jump.wav";
 inline constexpr const char* kShot = "sounds/shot.wav";
 
-struct World {
-    engine::Registry registry;
-    TempDir data;
+struct World : fixture::Driver {
     Heard heard;
-    std::unique_ptr<engine::Engine> engine;
 
     explicit World(bool withClassWide = true) {
         if (withClassWide) freshRun();
         game::registerBehaviours(registry);
         registry.add<Struck>();
-        engine::Engine::Options o;
-        o.assetDir = assetFolder();
-        o.dataDir = data.path();
-        engine = std::make_unique<engine::Engine>(registry, o);
-        engine->log().echo = false;
+        start(assetFolder());
         engine->setAudioOutput(&heard);
     }
     ~World() { freshRun(); }
 
-    void load(const std::string& scene = "Level1") {
-        std::string err;
-        ASSERT_TRUE(engine->loadSceneNow(scene, &err)) << err;
-    }
-    engine::Engine* operator->() { return engine.get(); }
+    void load(const std::string& scene = "Level1") { Driver::load(scene); }
 
-    void frame() { engine->frame(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame();
-    }
-    // Frames of 0.02 s.
-    void seconds(double s) { frames(static_cast<int>(std::lround(s * 50))); }
-
-    engine::Object& obj(const std::string& path) {
-        engine::Object* o = engine->find(path);
-        if (!o) throw std::runtime_error("no object " + path + " in " + engine->sceneName());
-        return *o;
-    }
     engine::Object& hero() {
         engine::Object* o = engine->findWithTag("Player");
         if (!o) throw std::runtime_error("no hero in " + engine->sceneName());
@@ -147,12 +124,6 @@ struct World {
     bool hudShown(const std::string& hudName) { return shown("/Hud/UI/" + hudName); }
     float health() { return obj("/Hud/UI/HealthFill").hud->image->fill * 100; }
 
-    engine::Object* spawn(const std::string& templ, engine::Vec3 pos) {
-        std::string err;
-        auto t = engine->loadTemplate(templ, &err);
-        EXPECT_TRUE(t) << err;
-        return engine->spawn(t, pos);
-    }
     // Right where the hero stands: it touches in the next physics step.
     engine::Object* spawnOnHero(const std::string& templ) { return spawn(templ, at()); }
 
@@ -163,7 +134,6 @@ struct World {
     }
 
     // Controls, applied at the start of the next frame.
-    void key(const char* k, bool down) { engine->input().keyEvent(k, down); }
     void button(const char* b, bool down) { engine->input().buttonEvent(b, down); }
     void axis(float v) { engine->input().axisEvent("Hor", v); }
     // Down for one frame, up in the next.
