@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -38,6 +40,17 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
     if (s) SDL_FreeSurface(s);
     if (!ok) std::cerr << "three-isles: error: " << err << '\n';
     return ok;
+}
+
+// For the start-up benchmark: when the first frame is on screen (wall clock).
+void markFirstPresent(SDL_Renderer* r) {
+    const char* want = std::getenv("THREE_ISLES_PRESENT_MARK");
+    if (!want || !*want) return;
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    std::fprintf(stderr, "first present %lld %s\n", (long long)t.tv_sec * 1000000000LL + t.tv_nsec, info.name);
 }
 
 }  // namespace
@@ -256,6 +269,7 @@ bool Window::step(bool draw) {
             if (saveFrame(sdl_, file)) std::cerr << "three-isles: screenshot " << file << '\n';
         }
         SDL_RenderPresent(sdl_);
+        if (frame_ == 0) markFirstPresent(sdl_);
     }
     ++frame_;
     if (e_.quitRequested()) return finish(kOk, false);  // quit() has flushed

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start to first drawn frame, windowed under Xvfb: the game run for one frame
 # of "Level1" beside a bare SDL program that opens a window and a renderer and
-# presents once. Runs alternate, so both meet the same load; medians of 15.
+# presents once. Both say when their first present returned; the figures are
+# launch to that moment, and launch to exit beside them. Runs alternate, so
+# both meet the same load; medians of 15.
 set -u
 build=${1:-build/bench}
 cd "$(dirname "$0")/.."
@@ -10,17 +12,29 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 cat >"$data/run.sh" <<SH
 #!/usr/bin/env bash
-ms() { date +%s%N; }
-game=() bare=()
+# One timed start: microseconds to the first present and to the exit, and the renderer's name.
+timed() {
+  local t=\$(date +%s%N) err=$data/err
+  "\$@" >/dev/null 2>\$err
+  local end=\$(date +%s%N) mark
+  mark=\$(grep -m1 '^first present ' \$err) || { echo "startup: no first present from \$1" >&2; cat \$err >&2; exit 1; }
+  set -- \$mark
+  echo "\$(( (\$3 - t) / 1000 )) \$(( (end - t) / 1000 )) \$4"
+}
 for i in \$(seq 15); do
-  t=\$(ms); SDL_AUDIODRIVER=dummy $build/three-isles --windowed --scene Level1 --frames 1 --data-dir $data >/dev/null 2>&1; game+=(\$(( (\$(ms) - t) / 1000 )))
-  t=\$(ms); $build/ti_bare_start >/dev/null 2>&1; bare+=(\$(( (\$(ms) - t) / 1000 )))
+  THREE_ISLES_PRESENT_MARK=1 SDL_AUDIODRIVER=dummy timed $build/three-isles --windowed --scene Level1 --frames 1 --data-dir $data >>$data/game
+  timed $build/ti_bare_start >>$data/bare
 done
-median() { printf '%s\n' "\$@" | sort -n | sed -n 8p; }
-g=\$(median "\${game[@]}"); b=\$(median "\${bare[@]}")
-echo "figure startup_first_frame_game \$g us"
-echo "figure startup_first_frame_bare_sdl \$b us"
-echo "figure startup_ratio \$(awk -v g=\$g -v b=\$b 'BEGIN { printf "%.2f", g / b }') x"
+median() { cut -d' ' -f\$1 \$2 | sort -n | sed -n 8p; }
+[ "\$(cut -d' ' -f3 $data/game | sort -u)" = "\$(cut -d' ' -f3 $data/bare | sort -u)" ] || { echo "startup: the two drew with different renderers" >&2; exit 1; }
+echo "renderer \$(cut -d' ' -f3 $data/bare | sort -u)"
+gp=\$(median 1 $data/game) bp=\$(median 1 $data/bare) ge=\$(median 2 $data/game) be=\$(median 2 $data/bare)
+echo "figure startup_first_present_game \$gp us"
+echo "figure startup_first_present_bare_sdl \$bp us"
+echo "figure startup_ratio \$(awk -v g=\$gp -v b=\$bp 'BEGIN { printf "%.2f", g / b }') x"
+echo "figure startup_to_exit_game \$ge us"
+echo "figure startup_to_exit_bare_sdl \$be us"
+echo "figure startup_to_exit_ratio \$(awk -v g=\$ge -v b=\$be 'BEGIN { printf "%.2f", g / b }') x"
 SH
 chmod +x "$data/run.sh"
 xvfb-run -a -s "-screen 0 1024x768x24" "$data/run.sh"
