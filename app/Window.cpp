@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/render/Letterbox.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/core/Snapshot.h"
 
 namespace app {
@@ -53,6 +54,26 @@ void markFirstPresent(SDL_Renderer* r) {
     std::fprintf(stderr, "first present %lld %s\n", (long long)t.tv_sec * 1000000000LL + t.tv_nsec, info.name);
 }
 
+// The pictures the first frame will show, as Textures names them: the frame is
+// drawn once on a throwaway software target of the window's size, loading nothing.
+std::vector<engine::Textures::Key> picturesShown(engine::Engine& e, SDL_Window* w, const engine::Fonts::Files& fonts, bool touch) {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(w, &pw, &ph);
+    std::vector<engine::Textures::Key> keys;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(pw, 1), std::max(ph, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* soft = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (soft) {
+        engine::Renderer plan(soft, e.options().assetDir, e.log(), fonts);
+        plan.textures().collect(true);
+        plan.setTouchControlsShown(touch);
+        plan.draw(e);
+        keys = plan.textures().asked();
+    }
+    if (soft) SDL_DestroyRenderer(soft);
+    if (s) SDL_FreeSurface(s);
+    return keys;
+}
+
 }  // namespace
 
 Window::~Window() {
@@ -82,6 +103,8 @@ bool Window::open() {
         return false;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no gamepads is fine
+    // The first frame needs no sound: the device opens while the window and renderer do.
+    audio_ = std::make_unique<engine::SdlAudio>(e_.options().assetDir, e_.log(), e_);
 
     const Options& o = s_.options;
     choice_ = engine::DisplayChoice(o.fullscreen ? std::optional<bool>(true) : o.windowed ? std::optional<bool>(false) : std::nullopt);
@@ -94,15 +117,20 @@ bool Window::open() {
         std::cerr << "three-isles: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
         return false;
     }
+    controls_ = std::make_unique<engine::Controls>(e_);
+    engine::Fonts::Files fonts = engine::Fonts::locate();  // throws without a font
+    // The first frame's pictures rasterise on other threads while the renderer starts.
+    std::shared_ptr<engine::PicturesAhead> ahead;
+    if (engine::PicturesAhead::defaultThreads() > 0)
+        ahead = std::make_shared<engine::PicturesAhead>(e_.options().assetDir, picturesShown(e_, window_, fonts, controls_->touchControlsShown()));
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {
         std::cerr << "three-isles: cannot draw in the window: " << SDL_GetError() << '\n';
         return false;
     }
-    painter_ = std::make_unique<engine::Renderer>(sdl_, e_.options().assetDir, e_.log());  // throws without a font
-    controls_ = std::make_unique<engine::Controls>(e_);
-    audio_ = std::make_unique<engine::SdlAudio>(e_.options().assetDir, e_.log());
+    painter_ = std::make_unique<engine::Renderer>(sdl_, e_.options().assetDir, e_.log(), fonts);
+    painter_->textures().takeFrom(std::move(ahead));
     e_.setAudioOutput(audio_.get());
     controls_->onChange = [this](const std::string& c, const std::string& v) { recorder_.note(c, v); };
     resized();

@@ -16,21 +16,48 @@ constexpr int kChannels = 32;
 }
 
 SdlAudio::SdlAudio(std::string assetDir, Log& log) : assetDir_(std::move(assetDir)), log_(log) {
+    for (auto& w : openDevice({})) log_.warnOnce(w);
+}
+
+SdlAudio::SdlAudio(std::string assetDir, Log& log, const Engine& aboutToPlay) : assetDir_(std::move(assetDir)), log_(log) {
+    std::vector<std::string> clips;
+    for (auto& o : aboutToPlay.objects())
+        if (o->audio && o->audio->startRequested && !o->destroyed && !o->audio->clip.empty()) clips.push_back(o->audio->clip);
+#ifdef __EMSCRIPTEN__
+    openWarnings_ = openDevice(clips);  // no threads in the page
+#else
+    opening_ = std::thread([this, clips] { openWarnings_ = openDevice(clips); });
+#endif
+}
+
+std::vector<std::string> SdlAudio::openDevice(const std::vector<std::string>& preload) {
+    std::vector<std::string> warnings;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.warnOnce(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
-        return;
+        warnings.push_back(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
+        return warnings;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log_.warnOnce(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
+        warnings.push_back(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return warnings;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    for (auto& clip : preload)
+        if (!chunks_.count(clip)) chunks_[clip] = loadChunk(clip, warnings);
+    return warnings;
+}
+
+void SdlAudio::settle() const {
+    if (!opening_.joinable()) return;
+    opening_.join();
+    for (auto& w : openWarnings_) log_.warnOnce(w);
+    openWarnings_.clear();
 }
 
 SdlAudio::~SdlAudio() {
+    settle();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [k, c] : chunks_)
@@ -44,11 +71,18 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+Mix_Chunk* SdlAudio::loadChunk(const std::string& clip, std::vector<std::string>& warnings) {
+    Mix_Chunk* c = Mix_LoadWAV(assetFile(assetDir_, clip, "sounds").c_str());
+    if (!c) warnings.push_back("cannot load the sound \"" + clip + "\": " + Mix_GetError());
+    return c;
+}
+
 Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     auto it = chunks_.find(clip);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(assetFile(assetDir_, clip, "sounds").c_str());
-    if (!c) log_.warnOnce("cannot load the sound \"" + clip + "\": " + Mix_GetError());
+    std::vector<std::string> warnings;
+    Mix_Chunk* c = loadChunk(clip, warnings);
+    for (auto& w : warnings) log_.warnOnce(w);
     chunks_[clip] = c;
     return c;
 }
@@ -74,6 +108,7 @@ void SdlAudio::start(Object& o, AudioSource& s) {
 }
 
 void SdlAudio::sync(Engine& e) {
+    settle();
     if (!open_) return;  // silent: the model keeps its values, as headless
     // Channels whose source has stopped, gone or finished.
     for (auto it = channels_.begin(); it != channels_.end();) {
@@ -103,6 +138,7 @@ void SdlAudio::sync(Engine& e) {
 }
 
 void SdlAudio::stopped(AudioSource& s) {
+    settle();
     for (auto it = channels_.begin(); it != channels_.end(); ++it)
         if (it->second.source == &s) {
             Mix_HaltChannel(it->first);
@@ -113,6 +149,7 @@ void SdlAudio::stopped(AudioSource& s) {
 }
 
 void SdlAudio::pause(bool on) {
+    settle();
     if (!open_) return;
     if (on) Mix_Pause(-1);
     else Mix_Resume(-1);

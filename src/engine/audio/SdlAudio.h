@@ -9,6 +9,8 @@
 
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
@@ -19,12 +21,20 @@ class Log;
 
 class SdlAudio : public AudioOutput {
 public:
+    // Opens the device now.
     SdlAudio(std::string assetDir, Log& log);
+    // Opens the device on another thread and loads there the clips that the
+    // engine's sources are about to start; the first call that needs the
+    // device waits for it. SDL's other subsystems must be started already.
+    SdlAudio(std::string assetDir, Log& log, const Engine& aboutToPlay);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool ok() const { return open_; }
+    bool ok() const {
+        settle();
+        return open_;
+    }
     void sync(Engine& engine) override;
     void stopped(AudioSource& s) override;
     // Holds every channel while the game is in the background.
@@ -40,7 +50,11 @@ private:
         ObjectRef owner;
         AudioSource* source;
     };
+    // Returns the warnings instead of logging them: it may run on another thread.
+    std::vector<std::string> openDevice(const std::vector<std::string>& preload);
+    void settle() const;
     Mix_Chunk* chunk(const std::string& clip);
+    Mix_Chunk* loadChunk(const std::string& clip, std::vector<std::string>& warnings);
     void start(Object& o, AudioSource& s);
     void halt(int channel);
 
@@ -50,6 +64,8 @@ private:
     bool leaveOpen_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Playing> channels_;
+    mutable std::thread opening_;
+    mutable std::vector<std::string> openWarnings_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/loading/AssetFile.h"
 #include "engine/core/Log.h"
+#include "engine/render/PicturesAhead.h"
 
 namespace engine {
 
@@ -54,20 +56,31 @@ int Textures::sizeStep(float width) {
 
 Picture Textures::fetch(const std::string& name, float drawnWidth, bool grey) {
     if (name.empty()) return {};
-    bool svg = isSvg(name);
-    int step = svg && drawnWidth > 0 ? sizeStep(drawnWidth) : 0;
-    auto key = std::make_tuple(name, step, grey);
+    int step = isSvg(name) && drawnWidth > 0 ? sizeStep(drawnWidth) : 0;
+    Key key{name, step, grey};
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    Picture p = load(assetFile(assetDir_, name, "sprites"), svg, step, grey);
-    if (!p) log_.warnOnce("cannot load the picture \"" + name + "\": " + SDL_GetError());
+    if (collecting_) {
+        asked_.push_back(key);
+        return {};
+    }
+    std::optional<Raster> ahead = ahead_ ? ahead_->take(key) : std::nullopt;
+    if (ahead_ && ahead_->empty()) ahead_.reset();
+    Raster r = ahead ? std::move(*ahead) : rasterise(assetDir_, key);
+    bool rasterised = r.surface != nullptr;
+    Picture p = upload(r.surface);
+    if (!p) log_.warnOnce("cannot load the picture \"" + name + "\": " + (rasterised ? SDL_GetError() : r.error));
     cache_[key] = p;
     return p;
 }
 
-Picture Textures::load(const std::string& file, bool svg, int width, bool grey) {
+bool Textures::rasterisesAnywhere(const Key& key) { return std::get<1>(key) > 0 && isSvg(std::get<0>(key)); }
+
+Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key) {
+    const auto& [name, width, grey] = key;
+    std::string file = assetFile(assetDir, name, "sprites");
     SDL_Surface* raw = nullptr;
-    if (svg && width > 0) {
+    if (width > 0 && isSvg(name)) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             raw = IMG_LoadSizedSVG_RW(rw, width, 0);
             SDL_RWclose(rw);
@@ -75,11 +88,19 @@ Picture Textures::load(const std::string& file, bool svg, int width, bool grey) 
     } else {
         raw = IMG_Load(file.c_str());
     }
-    if (!raw) return {};
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    Raster r;
+    if (raw) {
+        r.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
+    if (!r.surface) r.error = SDL_GetError();
+    else if (grey) greyOut(r.surface);
+    return r;
+}
+
+// Takes the surface.
+Picture Textures::upload(SDL_Surface* s) {
     if (!s) return {};
-    if (grey) greyOut(s);
     Picture p;
     p.texture = SDL_CreateTextureFromSurface(renderer_, s);
     p.w = s->w;

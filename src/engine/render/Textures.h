@@ -5,12 +5,15 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
 class Log;
+class PicturesAhead;
 
 struct Picture {
     SDL_Texture* texture = nullptr;
@@ -35,14 +38,36 @@ public:
     static int sizeStep(float width);
     size_t loaded() const { return cache_.size(); }
 
+    // One picture as it is loaded: the name, the width it is rasterised at
+    // (0: native size) and whether it is greyed.
+    using Key = std::tuple<std::string, int, bool>;
+    struct Raster {
+        SDL_Surface* surface = nullptr;  // RGBA32; null when the file does not load
+        std::string error;
+    };
+    // The surface for `key`; safe on any thread for the pictures that
+    // rasterisesAnywhere() accepts (sized SVGs), on the renderer's thread for all.
+    static Raster rasterise(const std::string& assetDir, const Key& key);
+    static bool rasterisesAnywhere(const Key& key);
+
+    // While collecting, get() loads nothing and answers empty pictures, only
+    // noting what it was asked for: a frame drawn so tells which pictures it shows.
+    void collect(bool on) { collecting_ = on; }
+    const std::vector<Key>& asked() const { return asked_; }
+    // Pictures being made ahead: get() takes them from there rather than making them.
+    void takeFrom(std::shared_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
+
 private:
     Picture fetch(const std::string& name, float drawnWidth, bool grey);
-    Picture load(const std::string& file, bool svg, int width, bool grey);
+    Picture upload(SDL_Surface* s);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
     Log& log_;
-    std::map<std::tuple<std::string, int, bool>, Picture> cache_;
+    std::map<Key, Picture> cache_;
+    bool collecting_ = false;
+    std::vector<Key> asked_;
+    std::shared_ptr<PicturesAhead> ahead_;
 };
 
 }  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/PicturesAhead.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int PicturesAhead::defaultThreads() {
+#ifdef __EMSCRIPTEN__
+    return 0;  // no threads in the page
+#else
+    // One core stays with the renderer starting up.
+    unsigned n = std::thread::hardware_concurrency();
+    return int(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
+#endif
+}
+
+PicturesAhead::PicturesAhead(std::string assetDir, std::vector<Textures::Key> wanted, int threads)
+    : assetDir_(std::move(assetDir)) {
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // The widest first: the longest to make, so they do not end up last on one thread.
+    std::stable_sort(wanted.begin(), wanted.end(), [](auto& a, auto& b) { return std::get<1>(a) > std::get<1>(b); });
+    for (auto& k : wanted) {
+        if (!Textures::rasterisesAnywhere(k)) continue;
+        jobs_.push_back(std::make_unique<Job>());
+        jobs_.back()->key = k;
+    }
+    left_ = jobs_.size();
+    threads = std::min(threads, int(jobs_.size()));
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+PicturesAhead::~PicturesAhead() {
+    next_ = jobs_.size();  // nothing new is started
+    for (auto& t : threads_) t.join();
+    for (auto& j : jobs_)
+        if (!j->taken && j->claimed) {
+            Textures::Raster r = j->result.get();
+            if (r.surface) SDL_FreeSurface(r.surface);
+        }
+}
+
+void PicturesAhead::make(Job& j) { j.made.set_value(Textures::rasterise(assetDir_, j.key)); }
+
+void PicturesAhead::work() {
+    for (size_t i = next_++; i < jobs_.size(); i = next_++) {
+        Job& j = *jobs_[i];
+        if (!j.claimed.exchange(true)) make(j);
+    }
+}
+
+std::optional<Textures::Raster> PicturesAhead::take(const Textures::Key& key) {
+    for (auto& j : jobs_) {
+        if (j->key != key || j->taken) continue;
+        if (!j->claimed.exchange(true)) make(*j);  // not started yet: made here rather than waited for
+        j->taken = true;
+        --left_;
+        return j->result.get();
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
