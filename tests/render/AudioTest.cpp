@@ -101,24 +101,65 @@ TEST_F(Audio, AClipThatDoesNotLoadIsWarnedOnceAndNotPlaying) {
 }
 
 TEST(AudioDevice, NoDeviceRunsSilentAfterOneWarning) {
+    for (bool aside : {false, true}) {
+        SCOPED_TRACE(aside ? "opened aside" : "opened now");
+        fixture::World w{TI_FIXTURE_DIR "/render"};
+        ASSERT_TRUE(w->loadSceneNow("Shot"));
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        auto out = aside ? std::make_unique<engine::SdlAudio>(w->options().assetDir, w->log(), *w)
+                         : std::make_unique<engine::SdlAudio>(w->options().assetDir, w->log());
+        EXPECT_FALSE(out->ok());  // waits for the device
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(w->log().warnings.size(), 1u);
+        EXPECT_NE(w->log().warnings[0].find("silent"), std::string::npos);
+        w->setAudioOutput(out.get());
+        engine::Object* o = w->createObject("Music");
+        o->audio = std::make_unique<engine::AudioSource>();
+        o->audio->clip = "sounds/hum.wav";
+        o->audio->play();
+        w->frame();
+        w->frame();
+        EXPECT_TRUE(o->audio->playing) << "the model keeps its values, as headless";
+        EXPECT_EQ(w->log().warnings.size(), 1u);
+        w->setAudioOutput(nullptr);
+    }
+}
+
+// Opened on another thread with the clips about to start loaded there: the
+// first frame plays them as one opened in place would, and a clip that does
+// not load is warned once all the same.
+TEST(AudioDevice, OpenedAsideTheFirstFramePlaysTheClipsAboutToStart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     fixture::World w{TI_FIXTURE_DIR "/render"};
     ASSERT_TRUE(w->loadSceneNow("Shot"));
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    engine::SdlAudio out(w->options().assetDir, w->log());
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_FALSE(out.ok());
-    ASSERT_EQ(w->log().warnings.size(), 1u);
-    EXPECT_NE(w->log().warnings[0].find("silent"), std::string::npos);
-    w->setAudioOutput(&out);
-    engine::Object* o = w->createObject("Music");
-    o->audio = std::make_unique<engine::AudioSource>();
-    o->audio->clip = "sounds/hum.wav";
-    o->audio->play();
-    w->frame();
-    w->frame();
-    EXPECT_TRUE(o->audio->playing) << "the model keeps its values, as headless";
-    EXPECT_EQ(w->log().warnings.size(), 1u);
-    w->setAudioOutput(nullptr);
+    auto source = [&](const char* name, const char* clip) {
+        engine::Object* o = w->createObject(name);
+        o->audio = std::make_unique<engine::AudioSource>();
+        o->audio->clip = clip;
+        o->audio->loop = true;
+        o->audio->play();
+        return o->audio.get();
+    };
+    engine::AudioSource* hum = source("Hum", "sounds/hum.wav");
+    engine::AudioSource* bad = source("Bad", "sounds/none.wav");
+    {
+        engine::SdlAudio out(w->options().assetDir, w->log(), *w);
+        w->setAudioOutput(&out);
+        w->frame();
+        ASSERT_TRUE(out.ok());
+        EXPECT_TRUE(hum->playing);
+        ASSERT_GE(hum->channel, 0);
+        EXPECT_TRUE(Mix_Playing(hum->channel));
+        EXPECT_FALSE(bad->playing);
+        bad->play();
+        w->frame();
+        int warned = 0;
+        for (auto& m : w->log().warnings) warned += m.find("sounds/none.wav") != std::string::npos;
+        EXPECT_EQ(warned, 1);
+        w->setAudioOutput(nullptr);
+    }
+    // Made and dropped before anything asked for the device: the destructor waits for it.
+    engine::SdlAudio dropped(w->options().assetDir, w->log(), *w);
 }
 
 }  // namespace

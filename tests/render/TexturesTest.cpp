@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <optional>
+
 #include "Canvas.h"
 #include "engine/render/Fonts.h"
 #include "engine/core/Log.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Textures.h"
 
 namespace {
@@ -53,6 +58,72 @@ TEST_F(TexturesFixture, SizeStepsNeverFallBelowTheDrawnWidth) {
         EXPECT_LE(s, std::max(8.0f, w * 1.5f));
     }
     EXPECT_EQ(engine::Textures::sizeStep(5000), 2048) << "capped";
+}
+
+// Pictures made on worker threads are the very pictures made in place, each
+// under its own key, and a failure keeps its message.
+TEST_F(TexturesFixture, PicturesMadeAheadAreThoseMadeInPlaceEachUnderItsKey) {
+    using Key = engine::Textures::Key;
+    const std::string dir = TI_FIXTURE_DIR "/render";
+    const std::vector<Key> keys{{"sprites/red.svg", 48, false}, {"sprites/hero.svg", 96, false},
+                                {"sprites/cloud.svg", 384, true}, {"sprites/halves.svg", 16, false},
+                                {"sprites/nothing.svg", 48, false}};
+    for (int threads : {0, 1, 3}) {
+        SCOPED_TRACE("threads " + std::to_string(threads));
+        engine::PicturesAhead ahead(dir, keys, threads);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {  // asked in another order than made
+            std::optional<engine::Textures::Raster> got = ahead.take(*it);
+            ASSERT_TRUE(got) << std::get<0>(*it);
+            engine::Textures::Raster here = engine::Textures::rasterise(dir, *it);
+            ASSERT_EQ(!got->surface, !here.surface) << std::get<0>(*it);
+            if (!here.surface) {
+                EXPECT_EQ(got->error, here.error);
+                continue;
+            }
+            ASSERT_EQ(got->surface->w, here.surface->w);
+            ASSERT_EQ(got->surface->h, here.surface->h);
+            for (int y = 0; y < here.surface->h; ++y)
+                ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(got->surface->pixels) + y * got->surface->pitch,
+                                         static_cast<Uint8*>(here.surface->pixels) + y * here.surface->pitch, size_t(here.surface->w) * 4))
+                    << std::get<0>(*it) << " row " << y;
+            SDL_FreeSurface(got->surface);
+            SDL_FreeSurface(here.surface);
+        }
+        EXPECT_FALSE(ahead.take(keys[0])) << "each picture is given once";
+        EXPECT_FALSE(ahead.take({"sprites/red.svg", 12, false})) << "not among the wanted";
+        EXPECT_TRUE(ahead.empty());
+    }
+    // Left untaken: the destructor waits for the workers and frees what they made (the leak checker sees it).
+    engine::PicturesAhead dropped(dir, keys, 2);
+}
+
+TEST_F(TexturesFixture, CollectingNotesWhatIsAskedAndGetTakesPicturesMadeAhead) {
+    t->collect(true);
+    EXPECT_FALSE(t->get("sprites/red.svg", 40));
+    EXPECT_FALSE(t->greyed("sprites/cloud.svg", 300));
+    EXPECT_FALSE(t->get("sprites/brick.png", 10));
+    EXPECT_FALSE(t->get("sprites/nothing.svg", 40));
+    EXPECT_EQ(t->loaded(), 0u) << "nothing loaded while collecting";
+    using Key = engine::Textures::Key;
+    std::vector<Key> asked = t->asked();
+    EXPECT_EQ(asked, (std::vector<Key>{{"sprites/red.svg", engine::Textures::sizeStep(40), false},
+                                       {"sprites/cloud.svg", engine::Textures::sizeStep(300), true},
+                                       {"sprites/brick.png", 0, false},
+                                       {"sprites/nothing.svg", engine::Textures::sizeStep(40), false}}));
+    t->collect(false);
+    auto ahead = std::make_shared<engine::PicturesAhead>(TI_FIXTURE_DIR "/render", asked, 2);
+    t->takeFrom(ahead);
+    engine::Picture red = t->get("sprites/red.svg", 40), cloud = t->greyed("sprites/cloud.svg", 300);
+    ASSERT_TRUE(red);
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(red.w, engine::Textures::sizeStep(40));
+    EXPECT_EQ(cloud.w, engine::Textures::sizeStep(300));
+    EXPECT_TRUE(t->get("sprites/brick.png", 10)) << "a PNG is made in place";
+    EXPECT_FALSE(t->get("sprites/nothing.svg", 40));
+    EXPECT_FALSE(ahead->take(asked[0])) << "taken by get";
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("sprites/nothing.svg"), std::string::npos) << log.warnings[0];
+    EXPECT_EQ(t->get("sprites/red.svg", 44).texture, red.texture) << "cached as before";
 }
 
 TEST(FontsLookup, FindsTheGameFontOrSaysWhichPackageIsMissing) {
