@@ -51,8 +51,10 @@ public:
     virtual void onLoad() {}
     // Before the behaviour's first frame update.
     virtual void onStart() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // A behaviour without its own update or lateUpdate is seen to have none on
+    // the first call and is not called again.
+    virtual void update() { updates_ = false; hooksChanged(); }
+    virtual void lateUpdate() { lateUpdates_ = false; hooksChanged(); }
     // `other` is the collider of the other object in the contact.
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerStay(Collider& other) {}
@@ -80,8 +82,10 @@ private:
         std::string name;
         std::function<void()> fn;
     };
+    void hooksChanged();
     Object* object_ = nullptr;
     bool started_ = false;
+    bool updates_ = true, lateUpdates_ = true;
     bool reportedMissing_ = false;
     std::vector<Method> methods_;
 };

@@ -28,6 +28,7 @@ void Behaviour::cancelInvoke(const std::string& m) { engine().cancelInvoke(*this
 bool Behaviour::hasMethod(const std::string& m) const {
     return std::any_of(methods_.begin(), methods_.end(), [&](const Method& x) { return x.name == m; });
 }
+void Behaviour::hooksChanged() { ++engine().changes_; }
 bool Behaviour::call(const std::string& m) {
     for (auto& x : methods_)
         if (x.name == m) {
@@ -134,6 +135,7 @@ Behaviour* Engine::addBehaviour(Object& o, std::unique_ptr<Behaviour> b) {
     b->describe(f);
     for (auto& m : f.methods()) b->methods_.push_back({m.name, std::move(m.fn)});
     o.behaviours.push_back(std::move(b));
+    ++changes_;
     return o.behaviours.back().get();
 }
 
@@ -254,6 +256,7 @@ void Engine::build(const SceneDef& def) {
     std::vector<std::shared_ptr<Object>> fresh;
     for (auto& d : def.objects) instantiate(*this, d, nullptr, nullptr, fresh, built, registry_, log_);
     objects_.insert(objects_.end(), fresh.begin(), fresh.end());
+    ++changes_;
     std::map<int, Object*> ids;
     for (auto& b : built)
         if (b.obj->id) ids[b.obj->id] = b.obj;
@@ -265,6 +268,7 @@ Object* Engine::createObject(const std::string& name, Object* parent) {
     o->name = name;
     if (parent) o->setParent(parent);
     objects_.push_back(o);
+    ++changes_;
     return o.get();
 }
 
@@ -287,6 +291,7 @@ Object* Engine::spawn(const TemplateRef& t, Vec3 position, std::optional<Vec3> r
     if (rotation) root.rotation = *rotation;
     auto rootObj = instantiate(*this, root, nullptr, nullptr, fresh, built, registry_, log_);
     objects_.insert(objects_.end(), fresh.begin(), fresh.end());
+    ++changes_;
     joinGroup(*this, *physics_, built, {});
     return rootObj.get();
 }
@@ -357,6 +362,7 @@ void Engine::destroyNow(Object* o) {
     o->setParent(nullptr);
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == o; });
     if (it != objects_.end()) objects_.erase(it);
+    ++changes_;
 }
 
 // ---- sequences and calls ----
@@ -434,6 +440,29 @@ void Engine::runDue() {
 }
 
 // ---- the frame ----
+
+void Engine::refreshLists() {
+    if (listsAt_ == changes_ && bodiesAt_ == physics_->changes()) return;
+    listsAt_ = changes_;
+    bodiesAt_ = physics_->changes();
+    Lists l;
+    for (auto& p : objects_) {
+        Object* o = p.get();
+        bool starts = false, updates = false, lates = false;
+        for (auto& b : o->behaviours) {
+            starts = starts || !b->started_;
+            updates = updates || b->updates_;
+            lates = lates || b->lateUpdates_;
+        }
+        if (starts) l.starting.push_back(o);
+        if (updates) l.updating.push_back(o);
+        if (lates) l.lateUpdating.push_back(o);
+        if (o->animator) l.animated.push_back(o);
+        if (o->body && o->body->b2) l.bodies.push_back(o);
+        if (o->limitX) l.limited.push_back(o);
+    }
+    lists_ = std::move(l);
+}
 
 std::vector<Object*> Engine::liveObjects() const {
     std::vector<Object*> out;
@@ -517,7 +546,10 @@ void Engine::frame(std::optional<double> frameSeconds) {
     applyInput();  // 1
     if (ads_) ads_->poll();
 
-    for (Object* o : liveObjects()) {  // 2
+    // Each phase walks only the objects it concerns, in scene order, as they
+    // were when the phase began (lists change only between phases).
+    refreshLists();  // 2
+    for (Object* o : lists_.starting) {
         if (o->destroyed || !o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->behaviours.size(); ++i) {
             Behaviour* b = o->behaviours[i].get();
@@ -527,32 +559,42 @@ void Engine::frame(std::optional<double> frameSeconds) {
             }
         }
     }
+    if (listsAt_ == changes_) {  // the started ones leave the list
+        auto& l = lists_.starting;
+        l.erase(std::remove_if(l.begin(), l.end(),
+                               [](Object* o) {
+                                   return std::all_of(o->behaviours.begin(), o->behaviours.end(), [](auto& b) { return b->started_; });
+                               }),
+                l.end());
+    }
 
     physicsAccum_ += scaled;  // 3
     int steps = 0;
     while (physicsAccum_ >= kStepMicros && steps < kMaxStepsPerFrame) {
-        std::vector<Object*> bodies;
-        for (auto& o : objects_)
-            if (o->body && o->body->b2) bodies.push_back(o.get());
-        for (const Contact& c : physics_->step(bodies)) deliver(c);
+        refreshLists();
+        for (const Contact& c : physics_->step(lists_.bodies)) deliver(c);
         physicsAccum_ -= kStepMicros;
         ++steps;
     }
     if (steps == kMaxStepsPerFrame) physicsAccum_ = std::min(physicsAccum_, kStepMicros - 1);
 
-    auto each = [&](auto&& hook) {
-        for (Object* o : liveObjects()) {
+    auto each = [&](std::vector<Object*> Lists::*which, bool Behaviour::*has, auto&& hook) {
+        refreshLists();
+        for (Object* o : lists_.*which) {
             if (o->destroyed || !o->activeInHierarchy()) continue;
-            for (size_t i = 0; i < o->behaviours.size(); ++i)
-                if (o->behaviours[i]->started_) hook(*o->behaviours[i]);
+            for (size_t i = 0; i < o->behaviours.size(); ++i) {
+                Behaviour& b = *o->behaviours[i];
+                if (b.started_ && b.*has) hook(b);
+            }
         }
     };
-    each([this](Behaviour& b) { guard(b, "update", [&] { b.update(); }); });  // 4
+    each(&Lists::updating, &Behaviour::updates_, [this](Behaviour& b) { guard(b, "update", [&] { b.update(); }); });  // 4
 
     runDue();  // 5
     if (deltaTime_ > 0 || frameCount_ == 0) {
         std::vector<std::string> calls;
-        for (Object* o : liveObjects()) {
+        refreshLists();
+        for (Object* o : lists_.animated) {
             if (!o->animator || o->destroyed || !o->activeInHierarchy()) continue;
             calls.clear();
             o->animator->advance(deltaTime_, *o, calls);
@@ -560,8 +602,9 @@ void Engine::frame(std::optional<double> frameSeconds) {
         }
     }
 
-    each([this](Behaviour& b) { guard(b, "lateUpdate", [&] { b.lateUpdate(); }); });  // 6
-    for (auto& o : objects_)
+    each(&Lists::lateUpdating, &Behaviour::lateUpdates_, [this](Behaviour& b) { guard(b, "lateUpdate", [&] { b.lateUpdate(); }); });  // 6
+    refreshLists();
+    for (Object* o : lists_.limited)
         if (o->limitX && !o->destroyed) {
             Vec3 p = o->position();
             float x = std::clamp(p.x, o->limitX->x, o->limitX->y);

@@ -205,6 +205,12 @@ private:
     void dropFrom(Object* o);
     std::vector<Object*> liveObjects() const;
     void loadProject();
+    // The frame's lists, kept until objects, behaviours, bodies or hooks change.
+    void refreshLists();
+    struct Lists {
+        std::vector<Object*> starting;  // with a behaviour not yet started
+        std::vector<Object*> updating, lateUpdating, animated, bodies, limited;
+    };
 
     const Registry& registry_;
     Options options_;
@@ -225,6 +231,9 @@ private:
     std::vector<Call> calls_;
     std::vector<PendingDestroy> pendingDestroy_;
     uint64_t order_ = 0;
+    friend class Behaviour;
+    Lists lists_;
+    uint64_t changes_ = 1, listsAt_ = 0, bodiesAt_ = 0;
 
     float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
     int targetFrameRate_ = 50;

@@ -33,12 +33,6 @@ Object::~Object() {
     for (Object* c : children_) c->parent_ = nullptr;
 }
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void Object::setParent(Object* p) {
     if (parent_ == p) return;
     if (parent_) {
@@ -61,11 +55,6 @@ Vec3 Object::transformPoint(Vec3 local) const {
     return position() + rotateZ(scaled, rotation().z);
 }
 
-Vec3 Object::position() const {
-    if (!parent_) return localPosition;
-    return parent_->transformPoint(localPosition);
-}
-
 void Object::setPosition(Vec3 world) {
     if (!parent_) {
         localPosition = world;
@@ -74,10 +63,6 @@ void Object::setPosition(Vec3 world) {
         Vec3 s = parent_->lossyScale();
         localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
     }
-}
-
-Vec3 Object::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation : localRotation;
 }
 
 void Object::setRotation(Vec3 world) {

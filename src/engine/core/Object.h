@@ -95,7 +95,11 @@ public:
     // Visibility. A hidden object is not drawn, its behaviours get no updates
     // and its colliders take no part in physics; the same holds for its children.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     void setActive(bool on) { active_ = on; }
 
     Object* parent() const { return parent_; }
@@ -109,9 +113,10 @@ public:
     Vec3 localRotation;
     Vec3 localScale{1, 1, 1};
 
-    Vec3 position() const;  // world position
+    Vec3 position() const { return parent_ ? parent_->transformPoint(localPosition) : localPosition; }  // world
     void setPosition(Vec3 world);
-    Vec3 rotation() const;  // world rotation angles (sum along the parents)
+    // World rotation angles (sum along the parents).
+    Vec3 rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
     void setRotation(Vec3 world);
     Vec3 lossyScale() const;
     // Moves along the object's own axes: its rotation applies, its scale does not.

@@ -348,6 +348,7 @@ void Physics::add(Object& o) {
         o.body->setInitialGravityScale(0);
     }
     Body& b = *o.body;
+    ++changes_;
     Vec3 pos = o.position();
     b2BodyDef bd;
     bd.type = b.type == Body::Type::Static ? b2_staticBody : b.type == Body::Type::Kinematic ? b2_kinematicBody : b2_dynamicBody;
@@ -360,6 +361,7 @@ void Physics::add(Object& o) {
     bd.linearVelocity = b2Vec2(b.velocity_.x, b.velocity_.y);
     bd.userData.pointer = reinterpret_cast<uintptr_t>(&o);
     bd.enabled = o.activeInHierarchy();
+    b.enabled = bd.enabled;
     b.b2 = impl_->world.CreateBody(&bd);
     Vec3 scale = o.lossyScale();
     for (auto& c : o.colliders) {
@@ -382,6 +384,7 @@ void Physics::add(Object& o) {
 
 void Physics::remove(Object& o) {
     if (!o.body || !o.body->b2) return;
+    ++changes_;
     auto& q = impl_->queued;
     q.erase(std::remove_if(q.begin(), q.end(), [&](const Contact& c) { return &c.a->object() == &o || &c.b->object() == &o; }),
             q.end());
@@ -402,7 +405,7 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
     for (Object* o : objects) {
         Body& b = *o->body;
         bool on = o->activeInHierarchy();
-        if (b.b2->IsEnabled() != on) b.b2->SetEnabled(on);
+        if (b.enabled != on) b.b2->SetEnabled(b.enabled = on);
         Vec3 pos = o->position();
         float angle = o->rotation().z;
         if (!(pos == b.syncedPosition) || angle != b.syncedAngle) {
@@ -421,7 +424,7 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
     impl_->world.Step(kStep, 8, 3);
     for (Object* o : objects) {
         Body& b = *o->body;
-        if (b.implicit || b.type == Body::Type::Static || !b.b2->IsEnabled()) continue;
+        if (b.implicit || b.type == Body::Type::Static || !b.enabled) continue;
         if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         b2Vec2 p = b.b2->GetPosition();
         // Only what moved is written back: a resting body leaves its object

@@ -42,6 +42,7 @@ struct Body {
     // Engine side.
     b2Body* b2 = nullptr;
     bool implicit = false;  // made by the engine for an object with colliders and no body
+    bool enabled = true;    // as last given to the world
     Vec3 syncedPosition;
     float syncedAngle = 0;
     Vec2 pendingForce;
@@ -134,10 +135,13 @@ public:
     // Steps the world alone, without syncing or contacts: the bare cost, for benchmarks.
     void stepWorldOnly();
     int bodyCount() const;
+    // Counts bodies made and removed: the engine's list of bodies follows it.
+    uint64_t changes() const { return changes_; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace engine
