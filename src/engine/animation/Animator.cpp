@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,8 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std:
         clipIndex[name] = static_cast<int>(clips_.size());
         clips_.push_back(&c);
         clipNames_.push_back(name);
+        const bool white = c.tint.r == 1 && c.tint.g == 1 && c.tint.b == 1 && c.tint.a == 1;
+        facts_.push_back({c.duration(), c.events.empty() && c.tracks.empty() && white && !c.moves});
     }
     // The loader has checked every name; an unknown one here is a def built by hand.
     auto clip = [&](const std::string& n) { return clipIndex.at(n); };
@@ -37,7 +40,22 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std:
                                    def_->params.at(c.param).type == AnimatorDef::ParamType::Trigger});
             out.push_back(std::move(ct));
         }
+        auto& cands = candidates_.emplace_back();
+        auto& ranges = candidateRange_.emplace_back();
+        for (int state = 0; state < static_cast<int>(clips_.size()); ++state) {
+            const int from = static_cast<int>(cands.size());
+            for (size_t k = 0; k < out.size(); ++k)
+                if (out[k].from == state || (out[k].from < 0 && out[k].to != state)) cands.push_back(static_cast<int>(k));
+            ranges.emplace_back(from, static_cast<int>(cands.size()));
+        }
+        setState(layers_.size() - 1, layers_.back().state);
     }
+}
+
+void Animator::setState(size_t layer, int state) {
+    LayerState& l = layers_[layer];
+    l.state = state;
+    std::tie(l.candFrom, l.candTo) = candidateRange_[layer][static_cast<size_t>(state)];
 }
 
 int Animator::parameterIndex(const std::string& name) const {
@@ -91,9 +109,21 @@ void Animator::applyTracks(const LayerState& l, Object& owner, bool leaving) {
 
 void Animator::enter(LayerState& l, int to, Object& owner) {
     applyTracks(l, owner, true);
-    l.state = to;
+    setState(static_cast<size_t>(&l - layers_.data()), to);
     l.time = 0;
+    l.shownFrame = -1;
     if (clips_[to]->playsAudio && owner.audio) owner.audio->play();
+}
+
+void Animator::showFrame(LayerState& l, const AnimatorDef::Clip& clip, Object& owner) {
+    if (clip.frames.empty() || !owner.sprite) return;
+    const size_t n = clip.frames.size();
+    const size_t f = static_cast<size_t>(l.time * clip.fps);
+    const int frame = static_cast<int>(clip.loop ? f % n : std::min(f, n - 1));
+    // Only the animator sets a sprite's picture: an unchanged frame is left as it is.
+    if (frame == l.shownFrame) return;
+    l.shownFrame = frame;
+    owner.sprite->image = clip.frames[static_cast<size_t>(frame)];
 }
 
 void Animator::glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const {
@@ -118,10 +148,9 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
         LayerState& l = layers_[i];
         if (!entered_) applyTracks(l, owner, false);
         const AnimatorDef::Clip* clip = clips_[l.state];
-        for (auto& t : transitions_[i]) {
-            if (t.to == l.state && t.from < 0) continue;
-            if (t.from >= 0 && t.from != l.state) continue;
-            if (t.atEnd && l.time < clip->duration()) continue;
+        for (int k = l.candFrom; k < l.candTo; ++k) {
+            const Transition& t = transitions_[i][static_cast<size_t>(candidates_[i][static_cast<size_t>(k)])];
+            if (t.atEnd && l.time < facts_[l.state].duration) continue;
             bool ok = true;
             for (auto& c : t.when) ok = ok && holds(c);
             if (!ok) continue;
@@ -131,9 +160,15 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
             clip = clips_[l.state];
             break;
         }
+        const ClipFacts& facts = facts_[l.state];
         float before = l.time;
         float after = before + dt;
-        float dur = clip->duration();
+        float dur = facts.duration;
+        if (facts.plain && !std::isnan(l.weight)) {
+            l.time = (clip->loop && dur > 0 && after >= dur) ? std::fmod(after, dur) : after;
+            if (i == 0) showFrame(l, *clip, owner);
+            continue;
+        }
         for (auto& e : clip->events) {
             bool due = (e.time > before || (before == 0 && e.time == 0)) && e.time <= after;
             if (clip->loop && dur > 0 && after >= dur) due = due || (e.time <= after - dur);
@@ -141,11 +176,7 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
         }
         l.time = (clip->loop && dur > 0 && after >= dur) ? std::fmod(after, dur) : after;
         applyTracks(l, owner, false);
-        if (i == 0 && !clip->frames.empty() && owner.sprite) {
-            size_t n = clip->frames.size();
-            size_t f = static_cast<size_t>(l.time * clip->fps);
-            owner.sprite->image = clip->frames[clip->loop ? f % n : std::min(f, n - 1)];
-        }
+        if (i == 0) showFrame(l, *clip, owner);
         if (i == 0 && clip->moves) glide(*clip, dt, owner);
         float w = std::clamp(l.weight, 0.0f, 1.0f);
         tint_.r *= 1 + (clip->tint.r - 1) * w;

@@ -115,11 +115,20 @@ private:
         int state = 0;  // a clip
         float time = 0;
         float weight = 1;
+        // The transitions that may leave the state: [from, to) of the layer's candidates.
+        int candFrom = 0, candTo = 0;
+        int shownFrame = -1;  // the sprite frame last applied (layer 0)
+    };
+    struct ClipFacts {
+        float duration;
+        bool plain;  // no events, tracks, tint or glide: only its clock and its frames
     };
     bool holds(const Condition& c) const;
     void enter(LayerState& l, int to, Object& owner);
+    void setState(size_t layer, int state);
     void applyTracks(const LayerState& l, Object& owner, bool leaving);
     void glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const;
+    void showFrame(LayerState& l, const AnimatorDef::Clip& clip, Object& owner);
 
     std::shared_ptr<const AnimatorDef> def_;
     Log* log_;
@@ -127,7 +136,12 @@ private:
     std::vector<int> values_;
     std::vector<const AnimatorDef::Clip*> clips_;
     std::vector<std::string> clipNames_;
+    std::vector<ClipFacts> facts_;
     std::vector<std::vector<Transition>> transitions_;  // per layer
+    // Per layer: indices into its transitions, grouped by the state they may
+    // leave (in the order written), and each state's range of them.
+    std::vector<std::vector<int>> candidates_;
+    std::vector<std::vector<std::pair<int, int>>> candidateRange_;
     std::vector<LayerState> layers_;
     Color tint_;
     bool entered_ = false;
