@@ -15,52 +15,60 @@ float AnimatorDef::Clip::duration() const {
     return fps > 0 ? frames.size() / fps : 0;
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std::move(def)), log_(&log) {
-    for (auto& [name, p] : def_->params) {
-        paramIndex_[name] = static_cast<int>(values_.size());
-        values_.push_back(p.initial);
+AnimatorIndex::AnimatorIndex(const AnimatorDef& def) : of(&def) {
+    for (auto& [name, p] : def.params) {
+        params[name] = static_cast<int>(initialValues.size());
+        initialValues.push_back(p.initial);
     }
     std::map<std::string, int> clipIndex;
-    for (auto& [name, c] : def_->clips) {
-        clipIndex[name] = static_cast<int>(clips_.size());
-        clips_.push_back(&c);
-        clipNames_.push_back(name);
+    for (auto& [name, c] : def.clips) {
+        clipIndex[name] = static_cast<int>(clips.size());
+        clips.push_back(&c);
+        clipNames.push_back(name);
         const bool white = c.tint.r == 1 && c.tint.g == 1 && c.tint.b == 1 && c.tint.a == 1;
-        facts_.push_back({c.duration(), c.events.empty() && c.tracks.empty() && white && !c.moves});
+        facts.push_back({c.duration(), c.events.empty() && c.tracks.empty() && white && !c.moves});
     }
     // The loader has checked every name; an unknown one here is a def built by hand.
     auto clip = [&](const std::string& n) { return clipIndex.at(n); };
-    for (auto& l : def_->layers) {
-        layers_.push_back({clip(l.initial), 0, l.weight});
-        auto& out = transitions_.emplace_back();
+    for (auto& l : def.layers) {
+        Layer& out = layers.emplace_back();
+        out.initial = clip(l.initial);
         for (auto& t : l.transitions) {
             Transition ct{t.from == "any" ? -1 : clip(t.from), clip(t.to), t.atEnd, {}};
             for (auto& c : t.when)
-                ct.when.push_back({paramIndex_.at(c.param), c.op, c.value,
-                                   def_->params.at(c.param).type == AnimatorDef::ParamType::Trigger});
-            out.push_back(std::move(ct));
+                ct.when.push_back({params.at(c.param), c.op, c.value, def.params.at(c.param).type == AnimatorDef::ParamType::Trigger});
+            out.transitions.push_back(std::move(ct));
         }
-        auto& cands = candidates_.emplace_back();
-        auto& ranges = candidateRange_.emplace_back();
-        for (int state = 0; state < static_cast<int>(clips_.size()); ++state) {
-            const int from = static_cast<int>(cands.size());
-            for (size_t k = 0; k < out.size(); ++k)
-                if (out[k].from == state || (out[k].from < 0 && out[k].to != state)) cands.push_back(static_cast<int>(k));
-            ranges.emplace_back(from, static_cast<int>(cands.size()));
+        for (int state = 0; state < static_cast<int>(clips.size()); ++state) {
+            const int from = static_cast<int>(out.candidates.size());
+            for (size_t k = 0; k < out.transitions.size(); ++k) {
+                const Transition& t = out.transitions[k];
+                if (t.from == state || (t.from < 0 && t.to != state)) out.candidates.push_back(static_cast<int>(k));
+            }
+            out.ranges.emplace_back(from, static_cast<int>(out.candidates.size()));
         }
-        setState(layers_.size() - 1, layers_.back().state);
+    }
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std::move(def)), log_(&log) {
+    if (!def_->index || def_->index->of != def_.get()) def_->index = std::make_shared<const AnimatorIndex>(*def_);
+    ix_ = def_->index;
+    values_ = ix_->initialValues;
+    for (size_t i = 0; i < ix_->layers.size(); ++i) {
+        layers_.push_back({ix_->layers[i].initial, 0, def_->layers[i].weight});
+        setState(i, layers_.back().state);
     }
 }
 
 void Animator::setState(size_t layer, int state) {
     LayerState& l = layers_[layer];
     l.state = state;
-    std::tie(l.candFrom, l.candTo) = candidateRange_[layer][static_cast<size_t>(state)];
+    std::tie(l.candFrom, l.candTo) = ix_->layers[layer].ranges[static_cast<size_t>(state)];
 }
 
 int Animator::parameterIndex(const std::string& name) const {
-    auto it = paramIndex_.find(name);
-    return it == paramIndex_.end() ? -1 : it->second;
+    auto it = ix_->params.find(name);
+    return it == ix_->params.end() ? -1 : it->second;
 }
 
 void Animator::setInteger(int index, int v) {
@@ -90,7 +98,7 @@ float Animator::layerWeight(int layer) const {
     return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].weight : 0;
 }
 
-bool Animator::holds(const Condition& c) const {
+bool Animator::holds(const AnimatorIndex::Condition& c) const {
     int v = values_[c.param];
     switch (c.op) {
         case AnimatorDef::Condition::Op::Eq: return v == c.value;
@@ -103,7 +111,7 @@ bool Animator::holds(const Condition& c) const {
 }
 
 void Animator::applyTracks(const LayerState& l, Object& owner, bool leaving) {
-    for (auto& t : clips_[l.state]->tracks)
+    for (auto& t : ix_->clips[l.state]->tracks)
         if (Object* child = owner.findChild(t.child)) child->setActive(!leaving && l.time >= t.from && l.time < t.to);
 }
 
@@ -112,7 +120,7 @@ void Animator::enter(LayerState& l, int to, Object& owner) {
     setState(static_cast<size_t>(&l - layers_.data()), to);
     l.time = 0;
     l.shownFrame = -1;
-    if (clips_[to]->playsAudio && owner.audio) owner.audio->play();
+    if (ix_->clips[to]->playsAudio && owner.audio) owner.audio->play();
 }
 
 void Animator::showFrame(LayerState& l, const AnimatorDef::Clip& clip, Object& owner) {
@@ -147,20 +155,21 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
     for (size_t i = 0; i < layers_.size(); ++i) {
         LayerState& l = layers_[i];
         if (!entered_) applyTracks(l, owner, false);
-        const AnimatorDef::Clip* clip = clips_[l.state];
+        const AnimatorDef::Clip* clip = ix_->clips[l.state];
+        const AnimatorIndex::Layer& lx = ix_->layers[i];
         for (int k = l.candFrom; k < l.candTo; ++k) {
-            const Transition& t = transitions_[i][static_cast<size_t>(candidates_[i][static_cast<size_t>(k)])];
-            if (t.atEnd && l.time < facts_[l.state].duration) continue;
+            const AnimatorIndex::Transition& t = lx.transitions[static_cast<size_t>(lx.candidates[static_cast<size_t>(k)])];
+            if (t.atEnd && l.time < ix_->facts[l.state].duration) continue;
             bool ok = true;
             for (auto& c : t.when) ok = ok && holds(c);
             if (!ok) continue;
             for (auto& c : t.when)
                 if (c.trigger) values_[c.param] = 0;
             enter(l, t.to, owner);
-            clip = clips_[l.state];
+            clip = ix_->clips[l.state];
             break;
         }
-        const ClipFacts& facts = facts_[l.state];
+        const AnimatorIndex::ClipFacts& facts = ix_->facts[l.state];
         float before = l.time;
         float after = before + dt;
         float dur = facts.duration;

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Log;
+struct AnimatorIndex;
 
 struct AnimatorDef {
     enum class ParamType { Int, Bool, Trigger };
@@ -68,6 +69,46 @@ struct AnimatorDef {
     std::map<std::string, Param> params;
     std::map<std::string, Clip> clips;  // a state is named after its clip
     std::vector<Layer> layers;
+    // The names turned into indices, made by the first animator of this
+    // definition and shared by the others.
+    mutable std::shared_ptr<const AnimatorIndex> index;
+};
+
+// A definition with names turned into indices once, so that a frame compares
+// numbers only.
+struct AnimatorIndex {
+    struct Condition {
+        int param;
+        AnimatorDef::Condition::Op op;
+        int value;
+        bool trigger;
+    };
+    struct Transition {
+        int from;  // a clip, or -1 for "any"
+        int to;
+        bool atEnd;
+        std::vector<Condition> when;
+    };
+    struct ClipFacts {
+        float duration;
+        bool plain;  // no events, tracks, tint or glide: only its clock and its frames
+    };
+    struct Layer {
+        int initial;
+        std::vector<Transition> transitions;
+        // Indices into the transitions grouped by the state they may leave (in
+        // the order written), and each state's range of them.
+        std::vector<int> candidates;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    explicit AnimatorIndex(const AnimatorDef& def);
+    const AnimatorDef* of;
+    std::map<std::string, int> params;
+    std::vector<int> initialValues;
+    std::vector<const AnimatorDef::Clip*> clips;
+    std::vector<std::string> clipNames;
+    std::vector<ClipFacts> facts;
+    std::vector<Layer> layers;
 };
 
 class Animator {
@@ -82,12 +123,12 @@ public:
     void resetTrigger(const std::string& name);
     void setLayerWeight(int layer, float w);
     float layerWeight(int layer) const;
-    bool hasParameter(const std::string& name) const { return paramIndex_.count(name) > 0; }
+    bool hasParameter(const std::string& name) const { return ix_->params.count(name) > 0; }
     // For callers that set a parameter every frame: look it up once (-1: none).
     int parameterIndex(const std::string& name) const;
     void setInteger(int index, int v);
 
-    const std::string& state(int layer = 0) const { return clipNames_.at(layers_.at(layer).state); }
+    const std::string& state(int layer = 0) const { return ix_->clipNames.at(layers_.at(layer).state); }
     float stateTime(int layer = 0) const { return layers_.at(layer).time; }
     const AnimatorDef& def() const { return *def_; }
 
@@ -97,20 +138,6 @@ public:
     Color tint() const { return tint_; }
 
 private:
-    // The definition with names turned into indices once, so that a frame
-    // compares numbers only.
-    struct Condition {
-        int param;
-        AnimatorDef::Condition::Op op;
-        int value;
-        bool trigger;
-    };
-    struct Transition {
-        int from;  // a clip, or -1 for "any"
-        int to;
-        bool atEnd;
-        std::vector<Condition> when;
-    };
     struct LayerState {
         int state = 0;  // a clip
         float time = 0;
@@ -119,11 +146,7 @@ private:
         int candFrom = 0, candTo = 0;
         int shownFrame = -1;  // the sprite frame last applied (layer 0)
     };
-    struct ClipFacts {
-        float duration;
-        bool plain;  // no events, tracks, tint or glide: only its clock and its frames
-    };
-    bool holds(const Condition& c) const;
+    bool holds(const AnimatorIndex::Condition& c) const;
     void enter(LayerState& l, int to, Object& owner);
     void setState(size_t layer, int state);
     void applyTracks(const LayerState& l, Object& owner, bool leaving);
@@ -132,16 +155,8 @@ private:
 
     std::shared_ptr<const AnimatorDef> def_;
     Log* log_;
-    std::map<std::string, int> paramIndex_;
+    std::shared_ptr<const AnimatorIndex> ix_;
     std::vector<int> values_;
-    std::vector<const AnimatorDef::Clip*> clips_;
-    std::vector<std::string> clipNames_;
-    std::vector<ClipFacts> facts_;
-    std::vector<std::vector<Transition>> transitions_;  // per layer
-    // Per layer: indices into its transitions, grouped by the state they may
-    // leave (in the order written), and each state's range of them.
-    std::vector<std::vector<int>> candidates_;
-    std::vector<std::vector<std::pair<int, int>>> candidateRange_;
     std::vector<LayerState> layers_;
     Color tint_;
     bool entered_ = false;
