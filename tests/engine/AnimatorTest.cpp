@@ -54,6 +54,36 @@ TEST_F(Door, LayerWeightScalesTheTint) {
     EXPECT_FLOAT_EQ(door->animator->tint().g, 0.5f);
 }
 
+// Two animators of one definition share its indices, never their states.
+TEST_F(Door, AnimatorsOfOneDefinitionKeepTheirOwnState) {
+    engine::Object* other = w->spawn(w->loadTemplate("Door"), {2, 0, 0});
+    door->animator->setTrigger("Open");
+    for (int f = 0; f < 3; ++f) w->frame();
+    EXPECT_EQ(door->animator->state(), "opening");
+    EXPECT_EQ(door->sprite->image, "a.svg");
+    EXPECT_EQ(other->animator->state(), "shut");
+    EXPECT_EQ(other->animator->getInteger("Open"), 0);
+    EXPECT_EQ(other->sprite->image, "shut.svg");
+}
+
+// A looping clip with nothing but frames: each frame shows in turn and the
+// clip starts over after its length (3 frames at 10 fps: 0.3 s).
+TEST(EngineAnimator, PlainLoopingClipShowsItsFramesInTurnAndWraps) {
+    fixture::World w;
+    ASSERT_TRUE(w->loadSceneNow("Empty"));
+    engine::Object* s = w->spawn(w->loadTemplate("Spinner"), {0, 0, 0});
+    ASSERT_NE(s, nullptr);
+    // After frame f the clip has run (f + 1) * 0.02 s; frames away from the edges.
+    const std::vector<std::pair<int, std::string>> expected = {
+        {2, "1.svg"}, {7, "2.svg"}, {12, "3.svg"}, {17, "1.svg"}, {22, "2.svg"}, {27, "3.svg"}, {32, "1.svg"}};
+    int f = 0;
+    for (auto& [frame, image] : expected) {
+        for (; f <= frame; ++f) w->frame();
+        EXPECT_EQ(s->sprite->image, image) << "after frame " << frame;
+    }
+    EXPECT_NEAR(s->animator->stateTime(), 0.06, 1e-4);
+}
+
 TEST(EngineAnimator, UnknownParameterWarnsOnceAndChangesNothing) {
     fixture::World w;
     ASSERT_TRUE(w->loadSceneNow("Empty"));

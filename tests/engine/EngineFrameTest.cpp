@@ -51,6 +51,50 @@ TEST(EngineFrame, RequestedLoadTakesEffectAfterTheFrameAndKeepsSurvivors) {
     EXPECT_TRUE(w->loadFailed().empty());
 }
 
+// Has a lateUpdate only: it keeps getting it once its update is known to be empty.
+struct LateOnly : engine::Behaviour {
+    TI_BEHAVIOUR(LateOnly)
+    int starts = 0, lates = 0;
+    void onStart() override { ++starts; }
+    void lateUpdate() override { ++lates; }
+};
+
+// The frame walks lists of the objects each hook concerns; they follow objects
+// and behaviours made, hidden, shown and destroyed between frames.
+TEST(EngineFrame, HooksFollowObjectsAndBehavioursAsTheyComeAndGo) {
+    fixture::World w;
+    ASSERT_TRUE(w->loadSceneNow("Frame"));
+    w->frame();
+    engine::Object* first = w->find("First");
+    engine::Object* second = w->find("Second");
+    engine::Object* made = w->createObject("made");
+    auto* late = static_cast<LateOnly*>(w->addBehaviour(*made, std::make_unique<LateOnly>()));
+    auto added = std::make_unique<Recorder>();
+    added->label = "added";
+    w->addBehaviour(*first, std::move(added));
+    for (int f = 0; f < 3; ++f) w->frame();
+    EXPECT_EQ(late->starts, 1);
+    EXPECT_EQ(late->lates, 3);
+    EXPECT_EQ(entriesOf("added"), (std::vector<std::string>{"start", "update", "late", "update", "late", "update", "late"}));
+
+    second->setActive(false);
+    Recorder::journal.clear();
+    w->frame();
+    EXPECT_TRUE(entriesOf("second").empty());
+    second->setActive(true);
+    w->frame();
+    EXPECT_EQ(entriesOf("second"), (std::vector<std::string>{"update", "late"}));
+
+    w->destroy(first);
+    w->frame();
+    Recorder::journal.clear();
+    w->frame();
+    EXPECT_TRUE(entriesOf("first").empty());
+    EXPECT_TRUE(entriesOf("added").empty());
+    EXPECT_EQ(entriesOf("second"), (std::vector<std::string>{"update", "late"}));
+    EXPECT_EQ(late->lates, 7);
+}
+
 engine::Sequence waitThenNote(Recorder& r, double s) {
     r.note("seq-begin");
     co_await engine::wait(s);
