@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../engine/Emulation.h"
 #include "../engine/TempDir.h"
 
 namespace {
@@ -17,8 +18,8 @@ struct Result {
     std::string out;
 };
 
-Result run(const std::string& args) {
-    std::string cmd = "THREE_ISLES_ASSET_DIR=" TI_FIXTURE_DIR "/engine SDL_AUDIODRIVER=dummy " TI_BINARY " " + args + " 2>&1";
+Result run(const std::string& args, const std::string& env = "") {
+    std::string cmd = env + " THREE_ISLES_ASSET_DIR=" TI_FIXTURE_DIR "/engine SDL_AUDIODRIVER=dummy " TI_BINARY " " + args + " 2>&1";
     Result r{0, {}};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -55,6 +56,29 @@ TEST(Runner, ExitStatusTellsUsageAndLoadErrors) {
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
     }
+}
+
+// The loader says which libraries it maps: a headless run maps no picture, font
+// or sound library; a screenshot opens the picture and font ones when it is due.
+TEST(Runner, HeadlessRunsOpenTheMediaLibrariesOnlyForAScreenshot) {
+    TI_SKIP_UNDER_EMULATION("the emulated loader need not list what it maps");
+    TempDir dir;
+    std::string data = " --data-dir " + dir.path();
+    struct Case {
+        std::string args;
+        bool image, font, sound;
+    } cases[] = {
+        {"--headless --scene Crowd --frames 5" + data, false, false, false},
+        {"--headless --scene Crowd --frames 5 --screenshot 3:" + dir.file("shot.png") + data, true, true, false},
+    };
+    for (auto& c : cases) {
+        Result r = run(c.args, "LD_DEBUG=files");
+        ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("file=libSDL2_image") != std::string::npos, c.image) << c.args;
+        EXPECT_EQ(r.out.find("file=libSDL2_ttf") != std::string::npos, c.font) << c.args;
+        EXPECT_EQ(r.out.find("file=libSDL2_mixer") != std::string::npos, c.sound) << c.args;
+    }
+    EXPECT_TRUE(std::ifstream(dir.file("shot.png")).good());
 }
 
 TEST(Runner, HelpListsEveryOption) {
