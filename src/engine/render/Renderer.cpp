@@ -9,6 +9,7 @@
 #include "engine/render/ColorBytes.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Hud.h"
+#include "engine/render/Letterbox.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct Item {
 };
 
 bool offScreen(const SDL_FRect& r, float margin = 0) {
-    return r.x + r.w < -margin || r.x > kW + margin || r.y + r.h < -margin || r.y > kH + margin;
+    return r.x + r.w <= -margin || r.x >= kW + margin || r.y + r.h <= -margin || r.y >= kH + margin;
 }
 
 // Tiled's flip flags as SDL's flips and a quarter turn: the diagonal flip is a
@@ -78,23 +79,56 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetDir, Log& log, Fonts::
 
 void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
                     SDL_RendererFlip flip) {
+    if (pass_ == Pass::Cover) return;
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, tex, src, &dst);
     else SDL_RenderCopyExF(target_, tex, src, &dst, angle, centre, flip);
+}
+
+bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW) {
+    if (!pic.regions || flip != SDL_FLIP_NONE) return false;
+    modulate(pic.texture, pic.tinted ? Color{} : c);
+    const bool solid = pic.tinted || colorByte(c.a) == 255;
+    const int right = std::min(viewW_, x + std::min(shownW, pic.w));
+    for (const Region& g : *pic.regions) {
+        int x0 = std::max(x + g.rect.x, 0), x1 = std::min(x + g.rect.x + g.rect.w, right);
+        int y0 = std::max(y + g.rect.y, 0), y1 = std::min(y + g.rect.y + g.rect.h, viewH_);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const bool plain = g.opaque && solid;
+        if (pass_ == Pass::Cover) {
+            if (plain) opaque_.push_back({x0, y0, x1 - x0, y1 - y0});
+            continue;
+        }
+        SDL_SetTextureBlendMode(pic.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        auto part = [&](int top, int bottom) {
+            SDL_Rect src{x0 - x, top - y, x1 - x0, bottom - top};
+            SDL_FRect dst = grid_.rect(x0, top, x1 - x0, bottom - top);
+            SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+        };
+        if (cover_) cover_->uncovered(y0, y1, part);
+        else part(y0, y1);
+    }
+    SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Renderer::draw(Engine& e) {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(target_, &sx, &sy);
     density_ = sx > 0 ? sx : 1;
+    grid_.density = density_;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(target_, &outW, &outH);
+    Letterbox area = Letterbox::fit(std::max(outW, 1), std::max(outH, 1));
+    viewW_ = area.w;
+    viewH_ = area.h;
 
     // The bars outside the 800 x 400 area stay black; the area takes the camera's background.
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    if (area.w < outW || area.h < outH) {
+        SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+        SDL_RenderClear(target_);
+    }
     Object* cam = e.mainCamera();
     Color bg = cam ? cam->camera->background : Camera{}.background;
-    SDL_SetRenderDrawColor(target_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
-    SDL_FRect all{0, 0, kW, kH};
-    SDL_RenderFillRectF(target_, &all);
 
     // The projection of the logical picture, whatever size the engine reports for the screen.
     Projection p = e.projection();
@@ -145,13 +179,37 @@ void Renderer::draw(Engine& e) {
     // A camera of size 0 (or a broken one) shows no world, only the HUD.
     const float ppu = p.pixelsPerUnit();
     if (!(ppu > 0 && ppu < 1e6f)) items.clear();
-    for (auto& it : items) {
+    auto drawItem = [&](const Item& it) {
         switch (it.kind) {
             case Item::Tiles: drawTiles(*it.obj, *it.obj->tiles, p); break;
             case Item::Sprite: drawSprite(*it.obj, *it.obj->sprite, p); break;
             case Item::Text: drawText(*it.obj, *it.obj->text, p); break;
         }
+    };
+    // First the rows each item covers opaquely from edge to edge, top item
+    // first: what they hide is not drawn, the background included.
+    pass_ = Pass::Cover;
+    std::vector<RowCover> above(items.size());
+    RowCover all;
+    for (size_t i = items.size(); i-- > 0;) {
+        above[i] = all;
+        opaque_.clear();
+        drawItem(items[i]);
+        all.add(RowCover::fullRows(opaque_, viewW_));
     }
+    SDL_SetRenderDrawColor(target_, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
+    all.uncovered(0, viewH_, [&](int y0, int y1) {
+        SDL_FRect band = grid_.rect(0, y0, viewW_, y1 - y0);
+        SDL_RenderFillRectF(target_, &band);
+    });
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    pass_ = Pass::Draw;
+    for (size_t i = 0; i < items.size(); ++i) {
+        cover_ = &above[i];
+        drawItem(items[i]);
+    }
+    cover_ = nullptr;
 
     std::stable_sort(hud.begin(), hud.end(), [](auto& a, auto& b) {
         return a.second->hud->order != b.second->hud->order ? a.second->hud->order < b.second->hud->order : a.first < b.first;
@@ -176,25 +234,28 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
     int r0 = std::max(0, cell(std::floor(t.height - (viewT - at.y) / ts), t.height) - 1);
     int r1 = std::min(t.height - 1, cell(std::ceil(t.height - (viewB - at.y) / ts), t.height));
     Color tint{1, 1, 1, t.opacity};
-    auto sxOf = [&](float wx) { return std::round(kW / 2 + (wx - p.cameraPosition.x) * ppu); };
-    auto syOf = [&](float wy) { return std::round(kH / 2 - (wy - p.cameraPosition.y) * ppu); };
+    // Edges on whole output pixels, shared with the neighbours: no seams between tiles.
+    auto sxOf = [&](float wx) { return grid_.pixel(kW / 2 + (wx - p.cameraPosition.x) * ppu); };
+    auto syOf = [&](float wy) { return grid_.pixel(kH / 2 - (wy - p.cameraPosition.y) * ppu); };
     for (int r = r0; r <= r1; ++r) {
         float top = at.y + (t.height - r) * ts;
-        float y0 = syOf(top), y1 = syOf(top - ts);
+        int y0 = syOf(top), y1 = syOf(top - ts);
+        if (y1 <= 0 || y0 >= viewH_ || y1 <= y0) continue;
         for (int c = c0; c <= c1; ++c) {
             uint32_t gid = t.gids[size_t(r) * t.width + c];
             uint32_t id = gid & 0x1FFFFFFFu;
             if (!id || id >= t.tiles.size() || t.tiles[id].image.empty()) continue;
-            // Whole-pixel edges shared with the neighbours: no seams between tiles.
-            float x0 = sxOf(at.x + c * ts), x1 = sxOf(at.x + (c + 1) * ts);
-            SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-            Picture pic = textures_.get(t.tiles[id].image, dst.w * density_);
-            if (!pic) continue;
+            int x0 = sxOf(at.x + c * ts), x1 = sxOf(at.x + (c + 1) * ts);
+            if (x1 <= 0 || x0 >= viewW_ || x1 <= x0) continue;
             SDL_RendererFlip flip;
             double angle;
             tileFlips(gid, flip, angle);
-            modulate(pic.texture, tint);
-            copy(pic.texture, nullptr, dst, angle, nullptr, flip);
+            Picture pic = textures_.sized(t.tiles[id].image, x1 - x0, y1 - y0, false, colorBytes(tint));
+            if (!pic) continue;
+            if (angle != 0 || !blit(pic, x0, y0, tint, flip)) {
+                modulate(pic.texture, pic.tinted ? Color{} : tint);
+                copy(pic.texture, nullptr, grid_.rect(x0, y0, x1 - x0, y1 - y0), angle, nullptr, flip);
+            }
         }
     }
 }
@@ -216,34 +277,41 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
     int f = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
     auto flip = static_cast<SDL_RendererFlip>(f);
     double angle = -o.rotation().z;
-    SDL_FPoint centre{ox - dst.x, oy - dst.y};
     if (!std::isfinite(dst.x + dst.y + dst.w + dst.h)) return;
 
+    // Whole output pixels: the picture is made at this size and copied 1:1.
+    const int px = grid_.pixel(dst.x), py = grid_.pixel(dst.y), pw = grid_.pixel(dst.w), ph = grid_.pixel(dst.h);
+    if (pw < 1 || ph < 1) return;
     if (s.tiled) {
-        // Repeats across the whole view, starting left of its left edge.
-        float step = dst.w;
-        if (step < 1) return;
-        float first = std::fmod(dst.x, step);  // the copy that starts at or left of the view's edge
-        if (first > 0) first -= step;
-        Picture pic = textures_.get(s.image, step * density_);
+        // Repeats across the whole view, starting at or left of its left edge,
+        // each a whole number of pixels after the last: no gaps, no overlaps.
+        int first = px % pw;
+        if (first > 0) first -= pw;
+        if (py >= viewH_ || py + ph <= 0) return;
+        Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c));
         if (!pic) return;
-        modulate(pic.texture, c);
-        for (float x = first; x < kW; x += step) {
-            SDL_FRect d{x, dst.y, step, dst.h};
-            if (!offScreen(d)) copy(pic.texture, nullptr, d, 0, nullptr, flip);
+        for (int x = first; x < viewW_; x += pw) {
+            if (blit(pic, x, py, c, flip)) continue;
+            modulate(pic.texture, pic.tinted ? Color{} : c);
+            copy(pic.texture, nullptr, grid_.rect(x, py, pw, ph), 0, nullptr, flip);
         }
         return;
     }
+    // Only what spans the view can cover rows of it.
+    if (pass_ == Pass::Cover && (angle != 0 || pw < viewW_)) return;
     float margin = angle == 0 ? 0 : std::max(dst.w, dst.h);
     if (offScreen(dst, margin)) return;
-    Picture pic = textures_.get(s.image, dst.w * density_);
+    Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c));
     if (!pic) return;
-    modulate(pic.texture, c);
-    copy(pic.texture, nullptr, dst, angle, &centre, flip);
+    if (angle == 0 && blit(pic, px, py, c, flip)) return;
+    modulate(pic.texture, pic.tinted ? Color{} : c);
+    SDL_FRect at = grid_.rect(px, py, pw, ph);
+    SDL_FPoint turn{ox - at.x, oy - at.y};
+    copy(pic.texture, nullptr, at, angle, &turn, flip);
 }
 
 void Renderer::drawText(const Object& o, const TextMesh& t, const Projection& p) {
-    if (t.text.empty() || t.color.a <= 0) return;
+    if (pass_ == Pass::Cover || t.text.empty() || t.color.a <= 0) return;
     const float ppu = p.pixelsPerUnit();
     const Vec3 pos = o.position(), sc = o.lossyScale();
     TextStyle st;
@@ -316,16 +384,22 @@ void Renderer::drawHud(const Object& o, const HudElement& h) {
         else grey = true;
     }
     if (picture && fill > 0) {
-        SDL_FRect dst{r.x, r.y, r.w * fill, r.h};
         if (image.empty()) {
+            SDL_FRect dst{r.x, r.y, r.w * fill, r.h};
             Color c = grey ? greyedColor(colour) : colour;
             SDL_SetRenderDrawColor(target_, colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a));
             SDL_RenderFillRectF(target_, &dst);
-        } else if (Picture pic = grey ? textures_.greyed(image, r.w * density_) : textures_.get(image, r.w * density_)) {
-            // A part-filled bar shows the left part of its picture, not a squeezed whole.
-            SDL_Rect src{0, 0, std::max(1, int(std::lround(pic.w * fill))), pic.h};
-            modulate(pic.texture, colour);
-            SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+        } else if (int pw = grid_.pixel(r.w), ph = grid_.pixel(r.h); pw > 0 && ph > 0) {
+            if (Picture pic = textures_.sized(image, pw, ph, grey, colorBytes(colour))) {
+                // A part-filled bar shows the left part of its picture, not a squeezed whole.
+                SDL_Rect src{0, 0, std::max(1, int(std::lround(pic.w * fill))), pic.h};
+                int x = grid_.pixel(r.x), y = grid_.pixel(r.y);
+                if (!blit(pic, x, y, colour, SDL_FLIP_NONE, src.w)) {
+                    SDL_FRect dst = grid_.rect(x, y, std::max(1, int(std::lround(pw * fill))), ph);
+                    modulate(pic.texture, pic.tinted ? Color{} : colour);
+                    SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+                }
+            }
         }
     } else if (o.control && !picture) {
         // A control the scene gave no picture still shows where to press.

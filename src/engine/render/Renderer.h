@@ -10,9 +10,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/render/Render.h"
+#include "engine/render/RowCover.h"
 #include "engine/render/TextPainter.h"
 #include "engine/render/Textures.h"
 
@@ -43,6 +46,9 @@ private:
     void drawText(const Object& o, const TextMesh& t, const Projection& p);
     void drawHud(const Object& o, const HudElement& h);
     void drawKeyPrompt(const HudElement& h, const VirtualControl& c);
+    // A picture made at its drawn size, at output pixel (x, y), unturned, its
+    // first `shownW` columns: false when it has to be drawn otherwise.
+    bool blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW = 1 << 30);
     void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
               SDL_RendererFlip flip);
 
@@ -52,6 +58,12 @@ private:
     Textures textures_;
     TextPainter painter_;
     float density_ = 1;  // output pixels per logical pixel
+    PixelGrid grid_;
+    // Each frame is gone through twice: first for the rows items cover, then drawn.
+    enum class Pass { Cover, Draw } pass_ = Pass::Draw;
+    std::vector<SDL_Rect> opaque_;      // the item's opaque copies, while covering
+    const RowCover* cover_ = nullptr;  // rows covered by the items above, while drawing
+    int viewW_ = kScreenWidth, viewH_ = kScreenHeight;  // the 800 x 400 area in output pixels
     bool controlsShown_ = true;
 };
 

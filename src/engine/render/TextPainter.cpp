@@ -6,6 +6,8 @@
 
 #include "engine/render/ColorBytes.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PicturePixels.h"
+#include "engine/render/PixelGrid.h"
 
 namespace engine {
 
@@ -28,20 +30,38 @@ std::vector<std::string> TextPainter::lines(const std::string& text) const {
     return out;
 }
 
-Picture TextPainter::line(TTF_Font* font, const std::string& text) {
+Picture TextPainter::line(TTF_Font* font, const std::string& text, SDL_Color colour) {
     if (text.empty()) return {};
-    auto& l = cache_[{font, text}];
-    l.lastUsed = frame_;
-    if (l.pic) return l.pic;
-    // White glyphs, coloured when drawn: one texture serves every colour.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return {};
-    l.pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
-    l.pic.w = s->w;
-    l.pic.h = s->h;
-    SDL_FreeSurface(s);
-    if (l.pic.texture) SDL_SetTextureBlendMode(l.pic.texture, SDL_BLENDMODE_BLEND);
-    return l.pic;
+    auto key = [&](SDL_Color c) { return std::make_tuple(font, text, uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a); };
+    auto make = [&](Line& l, SDL_Color c) {
+        // White glyphs, coloured when drawn or in their pixels.
+        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(raw);
+        if (!s) return;
+        if (key(c) != key(Textures::kWhite)) {
+            tint(s, c);
+            l.pic.tinted = true;
+        }
+        l.pic.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        l.pic.w = s->w;
+        l.pic.h = s->h;
+        SDL_FreeSurface(s);
+        if (l.pic.texture) SDL_SetTextureBlendMode(l.pic.texture, SDL_BLENDMODE_BLEND);
+    };
+    if (key(colour) != key(Textures::kWhite)) {
+        Line& l = cache_[key(colour)];
+        l.lastUsed = frame_;
+        if (l.pic) return l.pic;
+        if (++l.asks >= Textures::kAsksBeforeTint) {
+            make(l, colour);
+            if (l.pic) return l.pic;
+        }
+    }
+    Line& white = cache_[key(Textures::kWhite)];
+    white.lastUsed = frame_;
+    if (!white.pic) make(white, Textures::kWhite);
+    return white.pic;
 }
 
 TextPainter::Size TextPainter::measure(const std::string& text, const TextStyle& st, float density) {
@@ -66,13 +86,16 @@ void TextPainter::draw(const std::string& text, const TextStyle& st, float x, fl
     float skip = TTF_FontLineSkip(f) * st.lineSpacing / density;
     float ly = 0;
     for (auto& l : lines(text)) {
-        Picture p = line(f, l);
+        Picture p = line(f, l, colorBytes(st.color));
         if (p) {
             float w = p.w / density, h = p.h / density;
             float lx = st.align == TextStyle::Align::Left ? 0 : st.align == TextStyle::Align::Center ? (block.w - w) / 2 : block.w - w;
             SDL_FRect dst{x + lx, y + ly, w, h};
-            modulate(p.texture, st.color);
+            modulate(p.texture, p.tinted ? Color{} : st.color);
             if (angle == 0) {
+                // On whole output pixels, at the glyphs' own size: a plain copy.
+                PixelGrid grid{density};
+                dst = grid.rect(grid.pixel(dst.x), grid.pixel(dst.y), p.w, p.h);
                 SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
             } else {
                 SDL_FPoint c{pivot.x - lx, pivot.y - ly};

@@ -1,13 +1,15 @@
 #pragma once
 // Draws blocks of text (several lines, aligned, coloured) for world texts and
 // HUD texts alike. The picture of each line is kept while it keeps being drawn,
-// so a counter that changes every second costs one new texture a second.
+// so a counter that changes every second costs one new texture a second; a
+// line drawn in one colour frame after frame gets that colour in its pixels.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,13 +53,17 @@ private:
     struct Line {
         Picture pic;
         uint64_t lastUsed = 0;
+        int asks = 0;
     };
     std::vector<std::string> lines(const std::string& text) const;
-    Picture line(TTF_Font* font, const std::string& text);
+    // In its colour once that colour has been asked for a few times (a fade
+    // keeps the white picture, modulated); white until then.
+    Picture line(TTF_Font* font, const std::string& text, SDL_Color colour);
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::map<std::pair<TTF_Font*, std::string>, Line> cache_;
+    // By font, text and colour (0xRRGGBBAA); white is the one every colour can be drawn from.
+    std::map<std::tuple<TTF_Font*, std::string, uint32_t>, Line> cache_;
     uint64_t frame_ = 0;
 };
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine/loading/AssetFile.h"
@@ -15,6 +18,8 @@ namespace engine {
 namespace {
 constexpr int kLargestStep = 2048;
 
+Uint32 packed(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
+
 bool isSvg(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ext = name.substr(name.size() - 4);
@@ -22,18 +27,86 @@ bool isSvg(const std::string& name) {
     return ext == ".svg";
 }
 
-void greyOut(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint8* p = row + x * 4;  // RGBA32: bytes r, g, b, a
-            float lum = 0.30f * p[0] + 0.59f * p[1] + 0.11f * p[2];
-            auto v = static_cast<Uint8>(std::min(255.0f, lum * 0.5f + 60));
-            p[0] = p[1] = p[2] = v;
+// The size an SVG declares on its root element, in pixels, as the rasteriser
+// reads it: width and height, else the view box. Nothing when it is in other units.
+std::optional<std::pair<float, float>> svgSize(const std::string& text) {
+    size_t at = text.find("<svg");
+    if (at == std::string::npos) return std::nullopt;
+    size_t end = text.find('>', at);
+    const std::string tag = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    auto attribute = [&](const std::string& name) -> std::optional<std::string> {
+        for (size_t p = tag.find(name + "="); p != std::string::npos; p = tag.find(name + "=", p + 1)) {
+            if (!std::isspace(static_cast<unsigned char>(tag[p - 1]))) continue;  // not stroke-width
+            size_t q = p + name.size() + 1;
+            if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) return std::nullopt;
+            size_t close = tag.find(tag[q], q + 1);
+            if (close == std::string::npos) return std::nullopt;
+            return tag.substr(q + 1, close - q - 1);
+        }
+        return std::nullopt;
+    };
+    auto pixels = [](const std::string& v) -> std::optional<float> {
+        char* rest = nullptr;
+        float f = std::strtof(v.c_str(), &rest);
+        std::string unit = rest;
+        if (!(f > 0) || (!unit.empty() && unit != "px")) return std::nullopt;
+        return f;
+    };
+    auto w = attribute("width"), h = attribute("height");
+    if (w && h) {
+        auto pw = pixels(*w), ph = pixels(*h);
+        if (pw && ph) return std::make_pair(*pw, *ph);
+        return std::nullopt;
+    }
+    if (auto box = attribute("viewBox")) {
+        float v[4];
+        const char* c = box->c_str();
+        for (float& f : v) {
+            char* next = nullptr;
+            f = std::strtof(c, &next);
+            if (next == c) return std::nullopt;
+            c = next;
+            while (*c == ',' || std::isspace(static_cast<unsigned char>(*c))) ++c;
+        }
+        if (v[2] > 0 && v[3] > 0) return std::make_pair(v[2], v[3]);
+    }
+    return std::nullopt;
+}
+
+// Rasterised so that it covers `w` x `h` (the uniform scale of the larger
+// ratio): a picture drawn at its own shape overflows by under a pixel.
+SDL_Surface* rasteriseSvg(const std::string& file, int w, int h) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        SDL_SetError("cannot open %s", file.c_str());
+        return nullptr;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int askW = w, askH = 0;
+    if (auto native = svgSize(text); native && float(h) * native->first > float(w) * native->second) askW = 0, askH = h;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, askW, askH);
+    SDL_RWclose(rw);
+    return s;
+}
+
+// Exactly `w` x `h`: cut when it overflows by at most a pixel (an SVG at its
+// own shape: scaling would only blur it), else scaled once.
+SDL_Surface* fit(SDL_Surface* s, int w, int h, bool mayCut) {
+    if (s->w == w && s->h == h) return s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+        bool cut = mayCut && s->w >= w && s->h >= h && s->w - w <= 1 && s->h - h <= 1;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        int ok = cut ? SDL_BlitSurface(s, nullptr, out, nullptr) : SDL_SoftStretchLinear(s, nullptr, out, nullptr);
+        if (ok != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
         }
     }
-    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return out;
 }
 }  // namespace
 
@@ -41,8 +114,8 @@ Textures::Textures(SDL_Renderer* renderer, std::string assetDir, Log& log)
     : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log) {}
 
 Textures::~Textures() {
-    for (auto& [key, p] : cache_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [key, m] : cache_)
+        if (m.picture.texture) SDL_DestroyTexture(m.picture.texture);
 }
 
 int Textures::sizeStep(float width) {
@@ -54,33 +127,71 @@ int Textures::sizeStep(float width) {
     return kLargestStep;
 }
 
+Textures::Key Textures::key(const std::string& name, int w, int h, bool grey, SDL_Color tint) {
+    return {name, w, h, grey, packed(tint)};
+}
+
+Picture Textures::sized(const std::string& name, int w, int h, bool grey, SDL_Color tint) {
+    if (name.empty() || w <= 0 || h <= 0 || missing_.count(name)) return {};
+    Key plain = key(name, w, h, grey);
+    if (packed(tint) != packed(kWhite) && !collecting_) {
+        Key tinted = key(name, w, h, grey, tint);
+        if (auto it = cache_.find(tinted); it != cache_.end()) return it->second.picture;
+        if (cache_.count(plain) && ++asks_[tinted] >= kAsksBeforeTint && tints_[name] < kTints) {
+            ++tints_[name];
+            asks_.erase(tinted);
+            return make(tinted);
+        }
+    }
+    if (auto it = cache_.find(plain); it != cache_.end()) return it->second.picture;
+    if (collecting_) return make(plain);
+    int& made = exactSizes_[name];
+    if (made >= kExactSizes || w > kLargestStep || h > kLargestStep) return fetch(name, float(w), grey);
+    ++made;
+    return make(plain);
+}
+
 Picture Textures::fetch(const std::string& name, float drawnWidth, bool grey) {
-    if (name.empty()) return {};
+    if (name.empty() || missing_.count(name)) return {};
     int step = isSvg(name) && drawnWidth > 0 ? sizeStep(drawnWidth) : 0;
-    Key key{name, step, grey};
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
+    Key k = key(name, step, 0, grey);
+    auto it = cache_.find(k);
+    if (it != cache_.end()) return it->second.picture;
+    return make(k);
+}
+
+Picture Textures::make(const Key& k) {
+    const auto& [name, w, h, grey, tint] = k;
     if (collecting_) {
-        asked_.push_back(key);
+        asked_.push_back(k);
         return {};
     }
-    std::optional<Raster> ahead = ahead_ ? ahead_->take(key) : std::nullopt;
+    std::optional<Raster> ahead = ahead_ ? ahead_->take(k) : std::nullopt;
     if (ahead_ && ahead_->empty()) ahead_.reset();
-    Raster r = ahead ? std::move(*ahead) : rasterise(assetDir_, key);
+    Raster r = ahead ? std::move(*ahead) : rasterise(assetDir_, k);
     bool rasterised = r.surface != nullptr;
-    Picture p = upload(r.surface);
-    if (!p) log_.warnOnce("cannot load the picture \"" + name + "\": " + (rasterised ? SDL_GetError() : r.error));
-    cache_[key] = p;
-    return p;
+    Made& m = cache_[k];
+    m.picture = upload(r.surface);
+    m.regions = std::move(r.regions);
+    if (!m.picture) {
+        log_.warnOnce("cannot load the picture \"" + name + "\": " + (rasterised ? SDL_GetError() : r.error));
+        missing_.insert(name);
+    }
+    if (h > 0 && m.picture.w == w && m.picture.h == h) m.picture.regions = &m.regions;
+    m.picture.tinted = tint != packed(kWhite);
+    return m.picture;
 }
 
 bool Textures::rasterisesAnywhere(const Key& key) { return std::get<1>(key) > 0 && isSvg(std::get<0>(key)); }
 
 Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key) {
-    const auto& [name, width, grey] = key;
+    const auto& [name, width, height, grey, shade] = key;
     std::string file = assetFile(assetDir, name, "sprites");
+    const bool svg = isSvg(name);
     SDL_Surface* raw = nullptr;
-    if (width > 0 && isSvg(name)) {
+    if (svg && width > 0 && height > 0) {
+        raw = rasteriseSvg(file, width, height);
+    } else if (svg && width > 0) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             raw = IMG_LoadSizedSVG_RW(rw, width, 0);
             SDL_RWclose(rw);
@@ -93,8 +204,14 @@ Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key
         r.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
     }
-    if (!r.surface) r.error = SDL_GetError();
-    else if (grey) greyOut(r.surface);
+    if (r.surface && height > 0) r.surface = fit(r.surface, width, height, svg);
+    if (!r.surface) {
+        r.error = SDL_GetError();
+        return r;
+    }
+    if (grey) greyOut(r.surface);
+    if (shade != packed(kWhite)) tint(r.surface, SDL_Color{Uint8(shade >> 24), Uint8(shade >> 16), Uint8(shade >> 8), Uint8(shade)});
+    if (height > 0) r.regions = pictureRegions(r.surface);
     return r;
 }
 

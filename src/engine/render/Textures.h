@@ -1,14 +1,19 @@
 #pragma once
 // Pictures loaded once per renderer and shared by every sprite, tile and HUD
-// element that names them. SVG files are rasterised near the size they are
-// drawn at (one texture per size step), other files load once.
+// element that names them. A picture is made at exactly the pixel size it is
+// drawn at (SVGs rasterised so, other files scaled once), so drawing it is a
+// plain copy; one that is asked at many sizes (a zoom) falls back to size
+// steps, scaled when drawn.
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "engine/render/PicturePixels.h"
 
 namespace engine {
 
@@ -18,6 +23,9 @@ class PicturesAhead;
 struct Picture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;  // texture pixels
+    // What is opaque, see-through or empty where; nothing for pictures drawn scaled.
+    const std::vector<Region>* regions = nullptr;
+    bool tinted = false;  // the tint asked for is in its pixels: drawn unmodulated
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -28,43 +36,62 @@ public:
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
-    // `drawnWidth` is the width in output pixels it will cover (0: native size).
+    static constexpr SDL_Color kWhite{255, 255, 255, 255};
+    // `w` x `h` output pixels. `grey`: in grey and dimmed, the look of a
+    // disabled button. A `tint` asked for again and again is made into the
+    // pixels (modulating each copy is the software renderer's slowest path);
+    // until then, and for a tint that keeps changing, the picture comes untinted.
     // An empty picture when the file does not load; that is warned once.
+    Picture sized(const std::string& name, int w, int h, bool grey = false, SDL_Color tint = kWhite);
+    // Near `drawnWidth` output pixels wide, at a size step (0: native size).
     Picture get(const std::string& name, float drawnWidth = 0) { return fetch(name, drawnWidth, false); }
-    // The same picture in grey and dimmed: the look of a disabled button.
     Picture greyed(const std::string& name, float drawnWidth = 0) { return fetch(name, drawnWidth, true); }
 
     // Size steps SVGs are rasterised at: the smallest step not below `width`.
     static int sizeStep(float width);
+    // Exact sizes made of one picture before it falls back to size steps, tints
+    // made of one picture, and how often a tint is asked for before it is made.
+    static constexpr int kExactSizes = 12, kTints = 6, kAsksBeforeTint = 3;
     size_t loaded() const { return cache_.size(); }
 
-    // One picture as it is loaded: the name, the width it is rasterised at
-    // (0: native size) and whether it is greyed.
-    using Key = std::tuple<std::string, int, bool>;
+    // One picture as it is made: the name, its size (height 0: a size step
+    // `width` wide at the picture's own shape; width 0 too: its native size),
+    // whether it is greyed, and the tint in its pixels as 0xRRGGBBAA.
+    using Key = std::tuple<std::string, int, int, bool, Uint32>;
+    static Key key(const std::string& name, int w, int h = 0, bool grey = false, SDL_Color tint = kWhite);
     struct Raster {
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file does not load
         std::string error;
+        std::vector<Region> regions;  // of a picture made at its exact size
     };
     // The surface for `key`; safe on any thread for the pictures that
-    // rasterisesAnywhere() accepts (sized SVGs), on the renderer's thread for all.
+    // rasterisesAnywhere() accepts (SVGs at a size), on the renderer's thread for all.
     static Raster rasterise(const std::string& assetDir, const Key& key);
     static bool rasterisesAnywhere(const Key& key);
 
-    // While collecting, get() loads nothing and answers empty pictures, only
-    // noting what it was asked for: a frame drawn so tells which pictures it shows.
+    // While collecting, pictures asked for are not made and come empty, only
+    // noted: a frame drawn so tells which pictures it shows.
     void collect(bool on) { collecting_ = on; }
     const std::vector<Key>& asked() const { return asked_; }
-    // Pictures being made ahead: get() takes them from there rather than making them.
+    // Pictures being made ahead: they are taken from there rather than made.
     void takeFrom(std::shared_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
 
 private:
+    struct Made {
+        Picture picture;
+        std::vector<Region> regions;
+    };
     Picture fetch(const std::string& name, float drawnWidth, bool grey);
+    Picture make(const Key& key);
     Picture upload(SDL_Surface* s);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
     Log& log_;
-    std::map<Key, Picture> cache_;
+    std::map<Key, Made> cache_;
+    std::map<std::string, int> exactSizes_, tints_;
+    std::map<Key, int> asks_;
+    std::set<std::string> missing_;
     bool collecting_ = false;
     std::vector<Key> asked_;
     std::shared_ptr<PicturesAhead> ahead_;
