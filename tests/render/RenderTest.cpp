@@ -10,6 +10,7 @@
 #include "Canvas.h"
 #include "app/Run.h"
 #include "engine/render/Hud.h"
+#include "engine/render/Letterbox.h"
 
 using namespace render_test;
 
@@ -106,6 +107,76 @@ TEST_F(Shot, ParallaxScalesTheOffsetFromTheCameraAndTiledPicturesRepeatAcrossThe
         Rgb here = c.at(x, 280);
         ASSERT_TRUE(here == kRed || here == kBlue) << "a gap at x " << x << ": " << here;
         if (x + 80 < 800) { EXPECT_EQ(c.at(x + 80, 280), here) << "x " << x; }
+    }
+}
+
+// Repeats sit a whole number of output pixels apart and each is rasterised to
+// its full width, at every window scale: no seam lets the sky show between them.
+TEST_F(Shot, RepeatedPicturesMeetWithoutSeamsAtEveryWindowScale) {
+    engine::Object* far = w->createObject("Far");
+    far->sprite = std::make_unique<engine::Sprite>();
+    far->sprite->image = "sprites/halves.svg";  // red | blue
+    far->sprite->tiled = true;
+    far->sprite->parallax = 0.5f;
+    far->sprite->size = {2.05f, 1};  // 82 pixels a copy, not a whole number at most scales
+    far->sprite->sortingLayer = "Foreground";
+    far->setPosition({12.3f, 3, 0});  // rows 260 to 300
+    struct Size {
+        int w, h;
+    } sizes[] = {{800, 400}, {1024, 512}, {1000, 500}, {1366, 683}, {1024, 768}, {640, 320}};
+    for (auto [ow, oh] : sizes) {
+        SCOPED_TRACE(testing::Message() << ow << " x " << oh);
+        Canvas c(*w, ow, oh);
+        c.draw();
+        engine::Letterbox b = engine::Letterbox::fit(ow, oh);
+        int y = b.y + int(270 * b.h / 400.0f);
+        auto pure = [&](int x) { return c.at(x, y) == kRed || c.at(x, y) == kBlue; };
+        int shades = 0;
+        for (int x = b.x; x < b.x + b.w; ++x) {
+            if (pure(x)) continue;
+            // A shade is only the soft edge inside a copy, red to blue (where the
+            // rasteriser lets a little through); between copies blue meets red.
+            int l = x, r = x;
+            while (l > b.x && !pure(l)) --l;
+            while (r < b.x + b.w - 1 && !pure(r)) ++r;
+            if (l > b.x && r < b.x + b.w - 1) {
+                ++shades;
+                EXPECT_TRUE(c.at(l, y) == kRed && c.at(r, y) == kBlue) << "a seam at x " << x;
+            }
+        }
+        EXPECT_LE(shades, b.w / 40) << "at most the soft middle of each copy";
+    }
+}
+
+// A layer opaque from edge to edge hides what is under it (which is then not
+// drawn at all), a see-through one does not; rows it leaves are drawn again.
+TEST_F(Shot, AnOpaqueBandHidesWhatIsUnderItAndASeeThroughOneDoesNot) {
+    Canvas c(*w);
+    engine::Object* band = w->createObject("Band");
+    band->sprite = std::make_unique<engine::Sprite>();
+    band->sprite->image = "sprites/brick.png";  // (200, 100, 50) throughout
+    band->sprite->tiled = true;
+    band->sprite->size = {3, 1};
+    band->sprite->sortingLayer = "Foreground";
+    const Rgb brick{200, 100, 50};
+    struct Case {
+        const char* name;
+        float opacity, y;  // rows 100 to 140 at y 7, over Red at (520, 120); rows 300 to 340 at y 2
+        Rgb atRed, below, lower;  // at (520, 120), (330, 120) and (520, 320)
+    } cases[] = {
+        {"opaque over Red", 1, 7, brick, brick, kSky},
+        {"half over Red", 0.5f, 7, {227, 50, 25}, {126, 101, 127}, kSky},
+        {"opaque, moved down", 1, 2, kRed, kSky, brick},
+        {"opaque over Red again", 1, 7, brick, brick, kSky},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        band->sprite->color.a = k.opacity;
+        band->setPosition({10, k.y, 0});
+        c.draw();
+        EXPECT_TRUE(c.at(520, 120).near(k.atRed)) << c.at(520, 120);
+        EXPECT_TRUE(c.at(330, 120).near(k.below)) << c.at(330, 120);
+        EXPECT_TRUE(c.at(520, 320).near(k.lower)) << c.at(520, 320);
     }
 }
 

@@ -65,9 +65,11 @@ TEST_F(TexturesFixture, SizeStepsNeverFallBelowTheDrawnWidth) {
 TEST_F(TexturesFixture, PicturesMadeAheadAreThoseMadeInPlaceEachUnderItsKey) {
     using Key = engine::Textures::Key;
     const std::string dir = TI_FIXTURE_DIR "/render";
-    const std::vector<Key> keys{{"sprites/red.svg", 48, false}, {"sprites/hero.svg", 96, false},
-                                {"sprites/cloud.svg", 384, true}, {"sprites/halves.svg", 16, false},
-                                {"sprites/nothing.svg", 48, false}};
+    using engine::Textures;
+    const std::vector<Key> keys{Textures::key("sprites/red.svg", 48),         Textures::key("sprites/hero.svg", 96),
+                                Textures::key("sprites/cloud.svg", 384, 0, true), Textures::key("sprites/halves.svg", 16),
+                                Textures::key("sprites/nothing.svg", 48),     Textures::key("sprites/halves.svg", 103, 51),
+                                Textures::key("sprites/red.svg", 40, 40, false, {255, 255, 255, 128})};
     for (int threads : {0, 1, 3}) {
         SCOPED_TRACE("threads " + std::to_string(threads));
         engine::PicturesAhead ahead(dir, keys, threads);
@@ -86,11 +88,12 @@ TEST_F(TexturesFixture, PicturesMadeAheadAreThoseMadeInPlaceEachUnderItsKey) {
                 ASSERT_EQ(0, std::memcmp(static_cast<Uint8*>(got->surface->pixels) + y * got->surface->pitch,
                                          static_cast<Uint8*>(here.surface->pixels) + y * here.surface->pitch, size_t(here.surface->w) * 4))
                     << std::get<0>(*it) << " row " << y;
+            EXPECT_EQ(got->regions.size(), here.regions.size()) << std::get<0>(*it);
             SDL_FreeSurface(got->surface);
             SDL_FreeSurface(here.surface);
         }
         EXPECT_FALSE(ahead.take(keys[0])) << "each picture is given once";
-        EXPECT_FALSE(ahead.take({"sprites/red.svg", 12, false})) << "not among the wanted";
+        EXPECT_FALSE(ahead.take(engine::Textures::key("sprites/red.svg", 12))) << "not among the wanted";
         EXPECT_TRUE(ahead.empty());
     }
     // Left untaken: the destructor waits for the workers and frees what they made (the leak checker sees it).
@@ -103,13 +106,15 @@ TEST_F(TexturesFixture, CollectingNotesWhatIsAskedAndGetTakesPicturesMadeAhead) 
     EXPECT_FALSE(t->greyed("sprites/cloud.svg", 300));
     EXPECT_FALSE(t->get("sprites/brick.png", 10));
     EXPECT_FALSE(t->get("sprites/nothing.svg", 40));
+    EXPECT_FALSE(t->sized("sprites/halves.svg", 103, 51, false, {255, 255, 255, 128}));
     EXPECT_EQ(t->loaded(), 0u) << "nothing loaded while collecting";
     using Key = engine::Textures::Key;
     std::vector<Key> asked = t->asked();
-    EXPECT_EQ(asked, (std::vector<Key>{{"sprites/red.svg", engine::Textures::sizeStep(40), false},
-                                       {"sprites/cloud.svg", engine::Textures::sizeStep(300), true},
-                                       {"sprites/brick.png", 0, false},
-                                       {"sprites/nothing.svg", engine::Textures::sizeStep(40), false}}));
+    using engine::Textures;
+    EXPECT_EQ(asked, (std::vector<Key>{Textures::key("sprites/red.svg", Textures::sizeStep(40)),
+                                       Textures::key("sprites/cloud.svg", Textures::sizeStep(300), 0, true),
+                                       Textures::key("sprites/brick.png", 0), Textures::key("sprites/nothing.svg", Textures::sizeStep(40)),
+                                       Textures::key("sprites/halves.svg", 103, 51)}));
     t->collect(false);
     auto ahead = std::make_shared<engine::PicturesAhead>(TI_FIXTURE_DIR "/render", asked, 2);
     t->takeFrom(ahead);
@@ -119,11 +124,66 @@ TEST_F(TexturesFixture, CollectingNotesWhatIsAskedAndGetTakesPicturesMadeAhead) 
     EXPECT_EQ(red.w, engine::Textures::sizeStep(40));
     EXPECT_EQ(cloud.w, engine::Textures::sizeStep(300));
     EXPECT_TRUE(t->get("sprites/brick.png", 10)) << "a PNG is made in place";
+    engine::Picture halves = t->sized("sprites/halves.svg", 103, 51);
+    EXPECT_EQ(halves.w, 103);
+    EXPECT_NE(halves.regions, nullptr);
     EXPECT_FALSE(t->get("sprites/nothing.svg", 40));
     EXPECT_FALSE(ahead->take(asked[0])) << "taken by get";
     ASSERT_EQ(log.warnings.size(), 1u);
     EXPECT_NE(log.warnings[0].find("sprites/nothing.svg"), std::string::npos) << log.warnings[0];
     EXPECT_EQ(t->get("sprites/red.svg", 44).texture, red.texture) << "cached as before";
+}
+
+TEST_F(TexturesFixture, SizedPicturesAreExactlyTheSizeAskedAndShared) {
+    struct Case {
+        const char* name;
+        int w, h;
+    } cases[] = {
+        {"sprites/red.svg", 40, 40},    {"sprites/red.svg", 41, 40},   // its own shape, and a pixel wider
+        {"sprites/halves.svg", 80, 40}, {"sprites/halves.svg", 103, 51}, {"sprites/halves.svg", 37, 60},  // squeezed
+        {"sprites/brick.png", 64, 64},  {"sprites/brick.png", 100, 30},  // scaled once
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.name << " " << k.w << "x" << k.h);
+        engine::Picture p = t->sized(k.name, k.w, k.h);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p.w, k.w);
+        EXPECT_EQ(p.h, k.h);
+        EXPECT_NE(p.regions, nullptr);
+        EXPECT_EQ(t->sized(k.name, k.w, k.h).texture, p.texture);
+    }
+    EXPECT_FALSE(t->sized("sprites/red.svg", 0, 40));
+}
+
+TEST_F(TexturesFixture, APictureAskedAtEverChangingSizesFallsBackToSizeSteps) {
+    for (int i = 0; i < engine::Textures::kExactSizes; ++i) {
+        engine::Picture p = t->sized("sprites/red.svg", 30 + i, 30 + i);
+        EXPECT_EQ(p.w, 30 + i);
+    }
+    engine::Picture zoomed = t->sized("sprites/red.svg", 100, 100);
+    EXPECT_EQ(zoomed.w, engine::Textures::sizeStep(100));
+    EXPECT_EQ(zoomed.regions, nullptr) << "drawn scaled, so not split";
+    EXPECT_EQ(t->sized("sprites/red.svg", 31, 31).w, 31) << "sizes already made stay";
+}
+
+TEST_F(TexturesFixture, ASteadyTintGoesIntoThePixelsAndAChangingOneDoesNot) {
+    const SDL_Color half{255, 255, 255, 128};
+    engine::Picture plain = t->sized("sprites/red.svg", 40, 40);
+    engine::Picture p;
+    for (int i = 1; i < engine::Textures::kAsksBeforeTint; ++i) {
+        p = t->sized("sprites/red.svg", 40, 40, false, half);
+        EXPECT_FALSE(p.tinted) << "ask " << i;
+        EXPECT_EQ(p.texture, plain.texture);
+    }
+    p = t->sized("sprites/red.svg", 40, 40, false, half);
+    EXPECT_TRUE(p.tinted);
+    EXPECT_NE(p.texture, plain.texture);
+    ASSERT_NE(p.regions, nullptr);
+    for (auto& g : *p.regions) EXPECT_FALSE(g.opaque) << "half opacity is see-through everywhere";
+    for (Uint8 a = 10; a < 250; a += 10) {  // a fade
+        EXPECT_FALSE(t->sized("sprites/red.svg", 40, 40, false, SDL_Color{255, 255, 255, a}).tinted);
+        EXPECT_FALSE(t->sized("sprites/red.svg", 40, 40, false, SDL_Color{255, 255, 255, a}).tinted);
+    }
 }
 
 TEST(FontsLookup, FindsTheGameFontOrSaysWhichPackageIsMissing) {
