@@ -8,7 +8,6 @@
 #include "app/AssetDir.h"
 #include "app/Check.h"
 #include "engine/core/Registry.h"
-#include "engine/platform/MediaLibs.h"
 #include "engine/storage/Storage.h"
 #include "game/Game.h"
 #include "progress/SaveTool.h"
@@ -120,8 +119,6 @@ int runMain(int argc, char** argv) {
         std::cout << "three-isles " << TI_VERSION << '\n';
         return kOk;
     }
-    std::jthread media;  // a window needs them: they open while the scene loads and the display starts
-    if (!s.options.headless) media = engine::platform::openMediaLibrariesAside();
     if (int rc = openSession(s); rc != kOk) {
         if (rc == kLoadError && !s.options.headless && !s.options.frames) showLoadError(s.loadError);
         return rc;

@@ -1,5 +1,10 @@
-#include "engine/platform/MediaLibs.h"
-
+// SDL_image, SDL_ttf and SDL_mixer are opened when they are first called, not
+// when the program starts: a headless run maps none of them (nor the dozens of
+// libraries they pull in), and a windowed run opens each on the thread that
+// first needs it (the sound one on the audio device's, the picture one on the
+// rasterising threads'). A library that cannot be opened makes its calls fail
+// the way they fail for other reasons (SDL_GetError says which file). In a
+// browser page they are linked in as usual.
 #ifndef __EMSCRIPTEN__
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,7 +43,8 @@ void* symbol(Lib l, const char* name) {
 
 void missing(Lib l, const char* name) {
     Opened& o = opened(l);
-    SDL_SetError("cannot use %s: %s", kFiles[l], o.handle ? name : o.why.c_str());
+    if (o.handle) SDL_SetError("cannot use %s: it has no %s", kFiles[l], name);
+    else SDL_SetError("cannot use %s: %s", kFiles[l], o.why.c_str());
 }
 
 }  // namespace
@@ -79,25 +85,5 @@ TI_LATE(Mixer, int, Mix_Playing, (int channel), (channel), 0)
 TI_LATE(Mixer, int, Mix_Volume, (int channel, int volume), (channel, volume), 0)
 TI_LATE(Mixer, void, Mix_Pause, (int channel), (channel), void())
 TI_LATE(Mixer, void, Mix_Resume, (int channel), (channel), void())
-
-namespace engine::platform {
-
-void openMediaLibraries() {
-    for (Lib l : {Image, Ttf, Mixer}) opened(l);
-}
-
-std::jthread openMediaLibrariesAside() { return std::jthread(openMediaLibraries); }
-
-}  // namespace engine::platform
-
-#else
-
-namespace engine::platform {
-
-void openMediaLibraries() {}
-
-std::jthread openMediaLibrariesAside() { return {}; }
-
-}  // namespace engine::platform
 
 #endif

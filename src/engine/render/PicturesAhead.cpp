@@ -1,5 +1,7 @@
 #include "engine/render/PicturesAhead.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -8,9 +10,11 @@ int PicturesAhead::defaultThreads() {
 #ifdef __EMSCRIPTEN__
     return 0;  // no threads in the page
 #else
-    // One core stays with the renderer starting up.
-    unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
+    // The cores this process may use, less one for the renderer starting up
+    // and one for the display server and the driver's own threads.
+    cpu_set_t cpus;
+    int n = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : int(std::thread::hardware_concurrency());
+    return std::clamp(n - 2, 1, 4);
 #endif
 }
 
