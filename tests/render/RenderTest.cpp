@@ -110,6 +110,29 @@ TEST_F(Shot, ParallaxScalesTheOffsetFromTheCameraAndTiledPicturesRepeatAcrossThe
     }
 }
 
+// A tint or opacity that stays goes into the picture's pixels after a few
+// frames (drawn then from a copy without an alpha channel where it is opaque):
+// what shows is what the first frames showed.
+TEST_F(Shot, ASteadyTintLooksTheSameOnceItIsInThePixels) {
+    Canvas c(*w);
+    get("Red").sprite->color = {1, 1, 1, 0.5f};
+    get("Mirrored").sprite->color = {0.2f, 1, 0.6f, 1};
+    struct Probe {
+        const char* what;
+        int x, y;
+    } probes[] = {{"half-seen sprite", 520, 120}, {"tinted sprite", 170, 120}, {"tinted sprite's other half", 230, 120},
+                  {"tile in a layer of opacity 0.5", 340, 380}, {"a sprite under its animator's tint", 40, 120}};
+    c.draw();
+    std::vector<Rgb> first;
+    for (auto& p : probes) first.push_back(c.at(p.x, p.y));
+    EXPECT_TRUE(first[0].near({(255 + 51) / 2, 102 / 2, 204 / 2})) << first[0];
+    for (int frame = 2; frame <= 2 + engine::Textures::kAsksBeforeTint * 2; ++frame) {
+        c.draw();
+        for (size_t i = 0; i < std::size(probes); ++i)
+            EXPECT_TRUE(c.at(probes[i].x, probes[i].y).near(first[i], 2)) << probes[i].what << " in frame " << frame << ": " << c.at(probes[i].x, probes[i].y) << " first " << first[i];
+    }
+}
+
 // Repeats sit a whole number of output pixels apart and each is rasterised to
 // its full width, at every window scale: no seam lets the sky show between them.
 TEST_F(Shot, RepeatedPicturesMeetWithoutSeamsAtEveryWindowScale) {

@@ -179,7 +179,8 @@ TEST_F(TexturesFixture, ASteadyTintGoesIntoThePixelsAndAChangingOneDoesNot) {
     EXPECT_TRUE(p.tinted);
     EXPECT_NE(p.texture, plain.texture);
     ASSERT_NE(p.regions, nullptr);
-    for (auto& g : *p.regions) EXPECT_FALSE(g.opaque) << "half opacity is see-through everywhere";
+    EXPECT_NE(p.solid, nullptr) << "its opaque parts are drawn at half opacity from a copy without alpha";
+    EXPECT_EQ(plain.solid, nullptr);
     for (Uint8 a = 10; a < 250; a += 10) {  // a fade
         EXPECT_FALSE(t->sized("sprites/red.svg", 40, 40, false, SDL_Color{255, 255, 255, a}).tinted);
         EXPECT_FALSE(t->sized("sprites/red.svg", 40, 40, false, SDL_Color{255, 255, 255, a}).tinted);

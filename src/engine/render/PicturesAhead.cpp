@@ -41,6 +41,7 @@ PicturesAhead::~PicturesAhead() {
         if (!j->taken && j->claimed) {
             Textures::Raster r = j->result.get();
             if (r.surface) SDL_FreeSurface(r.surface);
+            if (r.solid) SDL_FreeSurface(r.solid);
         }
 }
 

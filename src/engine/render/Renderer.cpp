@@ -77,11 +77,11 @@ Renderer::Renderer(SDL_Renderer* target, std::string assetDir, Log& log, Fonts::
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
-                    SDL_RendererFlip flip) {
+void Renderer::copy(const Picture& pic, const SDL_FRect& dst, double angle, const SDL_FPoint* centre, SDL_RendererFlip flip) {
     if (pass_ == Pass::Cover) return;
-    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, tex, src, &dst);
-    else SDL_RenderCopyExF(target_, tex, src, &dst, angle, centre, flip);
+    SDL_Rect src{0, 0, pic.w, pic.h};  // the texture may be a column wider
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+    else SDL_RenderCopyExF(target_, pic.texture, &src, &dst, angle, centre, flip);
 }
 
 bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW) {
@@ -93,16 +93,19 @@ bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_Render
         int x0 = std::max(x + g.rect.x, 0), x1 = std::min(x + g.rect.x + g.rect.w, right);
         int y0 = std::max(y + g.rect.y, 0), y1 = std::min(y + g.rect.y + g.rect.h, viewH_);
         if (x1 <= x0 || y1 <= y0) continue;
-        const bool plain = g.opaque && solid;
+        // Opaque parts replace what is under them, or are blended at one opacity
+        // from the alpha-less copy; the rest is blended pixel by pixel.
+        const bool plain = g.opaque && solid && !pic.solid;
+        SDL_Texture* from = g.opaque && pic.solid ? pic.solid : pic.texture;
         if (pass_ == Pass::Cover) {
             if (plain) opaque_.push_back({x0, y0, x1 - x0, y1 - y0});
             continue;
         }
-        SDL_SetTextureBlendMode(pic.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (from == pic.texture) SDL_SetTextureBlendMode(pic.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         auto part = [&](int top, int bottom) {
             SDL_Rect src{x0 - x, top - y, x1 - x0, bottom - top};
             SDL_FRect dst = grid_.rect(x0, top, x1 - x0, bottom - top);
-            SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+            SDL_RenderCopyF(target_, from, &src, &dst);
         };
         if (cover_) cover_->uncovered(y0, y1, part);
         else part(y0, y1);
@@ -254,7 +257,7 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
             if (!pic) continue;
             if (angle != 0 || !blit(pic, x0, y0, tint, flip)) {
                 modulate(pic.texture, pic.tinted ? Color{} : tint);
-                copy(pic.texture, nullptr, grid_.rect(x0, y0, x1 - x0, y1 - y0), angle, nullptr, flip);
+                copy(pic, grid_.rect(x0, y0, x1 - x0, y1 - y0), angle, nullptr, flip);
             }
         }
     }
@@ -293,7 +296,7 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
         for (int x = first; x < viewW_; x += pw) {
             if (blit(pic, x, py, c, flip)) continue;
             modulate(pic.texture, pic.tinted ? Color{} : c);
-            copy(pic.texture, nullptr, grid_.rect(x, py, pw, ph), 0, nullptr, flip);
+            copy(pic, grid_.rect(x, py, pw, ph), 0, nullptr, flip);
         }
         return;
     }
@@ -307,7 +310,7 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
     modulate(pic.texture, pic.tinted ? Color{} : c);
     SDL_FRect at = grid_.rect(px, py, pw, ph);
     SDL_FPoint turn{ox - at.x, oy - at.y};
-    copy(pic.texture, nullptr, at, angle, &turn, flip);
+    copy(pic, at, angle, &turn, flip);
 }
 
 void Renderer::drawText(const Object& o, const TextMesh& t, const Projection& p) {

@@ -49,8 +49,7 @@ private:
     // A picture made at its drawn size, at output pixel (x, y), unturned, its
     // first `shownW` columns: false when it has to be drawn otherwise.
     bool blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW = 1 << 30);
-    void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, double angle, const SDL_FPoint* centre,
-              SDL_RendererFlip flip);
+    void copy(const Picture& pic, const SDL_FRect& dst, double angle, const SDL_FPoint* centre, SDL_RendererFlip flip);
 
     SDL_Renderer* target_;
     Log& log_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -114,8 +115,10 @@ Textures::Textures(SDL_Renderer* renderer, std::string assetDir, Log& log)
     : renderer_(renderer), assetDir_(std::move(assetDir)), log_(log) {}
 
 Textures::~Textures() {
-    for (auto& [key, m] : cache_)
+    for (auto& [key, m] : cache_) {
         if (m.picture.texture) SDL_DestroyTexture(m.picture.texture);
+        if (m.picture.solid) SDL_DestroyTexture(m.picture.solid);
+    }
 }
 
 int Textures::sizeStep(float width) {
@@ -172,6 +175,7 @@ Picture Textures::make(const Key& k) {
     bool rasterised = r.surface != nullptr;
     Made& m = cache_[k];
     m.picture = upload(r.surface);
+    m.picture.solid = uploadSolid(r.solid, Uint8(tint & 0xFF));
     m.regions = std::move(r.regions);
     if (!m.picture) {
         log_.warnOnce("cannot load the picture \"" + name + "\": " + (rasterised ? SDL_GetError() : r.error));
@@ -210,18 +214,53 @@ Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key
         return r;
     }
     if (grey) greyOut(r.surface);
-    if (shade != packed(kWhite)) tint(r.surface, SDL_Color{Uint8(shade >> 24), Uint8(shade >> 16), Uint8(shade >> 8), Uint8(shade)});
+    // The colour first: what is opaque then is drawn from an alpha-less copy at the tint's opacity.
+    const Uint8 opacity = Uint8(shade);
+    if ((shade | 0xFF) != packed(kWhite)) tint(r.surface, SDL_Color{Uint8(shade >> 24), Uint8(shade >> 16), Uint8(shade >> 8), 255});
     if (height > 0) r.regions = pictureRegions(r.surface);
+    if (opacity < 255) {
+        bool anyOpaque = std::any_of(r.regions.begin(), r.regions.end(), [](const Region& g) { return g.opaque; });
+        if (anyOpaque) r.solid = SDL_ConvertSurfaceFormat(r.surface, SDL_PIXELFORMAT_XBGR8888, 0);
+        if (!r.solid)
+            for (Region& g : r.regions) g.opaque = false;
+        tint(r.surface, SDL_Color{255, 255, 255, opacity});
+    }
     return r;
 }
 
-// Takes the surface.
+// Takes the surface; blended at `opacity`.
+SDL_Texture* Textures::uploadSolid(SDL_Surface* s, Uint8 opacity) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(t, opacity);
+    }
+    return t;
+}
+
+// Takes the surface. A texture is never a multiple of four pixels wide: the
+// software blitter then copies opaque rows with memcpy, not with its SSE
+// streaming stores, which are several times slower for pictures smaller than
+// the screen. The extra column repeats the last one and is never drawn.
 Picture Textures::upload(SDL_Surface* s) {
     if (!s) return {};
     Picture p;
-    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
     p.w = s->w;
     p.h = s->h;
+    if (s->w % 4 == 0 && s->format->format == SDL_PIXELFORMAT_RGBA32) {
+        if (SDL_Surface* wider = SDL_CreateRGBSurfaceWithFormat(0, s->w + 1, s->h, 32, SDL_PIXELFORMAT_RGBA32)) {
+            for (int y = 0; y < s->h; ++y) {
+                auto* to = static_cast<Uint8*>(wider->pixels) + y * wider->pitch;
+                std::memcpy(to, static_cast<Uint8*>(s->pixels) + y * s->pitch, size_t(s->w) * 4);
+                std::memcpy(to + s->w * 4, to + (s->w - 1) * 4, 4);
+            }
+            SDL_FreeSurface(s);
+            s = wider;
+        }
+    }
+    p.texture = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (p.texture) {
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);

@@ -26,6 +26,9 @@ struct Picture {
     // What is opaque, see-through or empty where; nothing for pictures drawn scaled.
     const std::vector<Region>* regions = nullptr;
     bool tinted = false;  // the tint asked for is in its pixels: drawn unmodulated
+    // Of a picture tinted see-through: its opaque parts without an alpha
+    // channel, drawn at the tint's opacity (a far cheaper blend than pixel by pixel).
+    SDL_Texture* solid = nullptr;
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -63,6 +66,7 @@ public:
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file does not load
         std::string error;
         std::vector<Region> regions;  // of a picture made at its exact size
+        SDL_Surface* solid = nullptr;  // Picture::solid's pixels (XBGR8888), when there is one
     };
     // The surface for `key`; safe on any thread for the pictures that
     // rasterisesAnywhere() accepts (SVGs at a size), on the renderer's thread for all.
@@ -84,6 +88,7 @@ private:
     Picture fetch(const std::string& name, float drawnWidth, bool grey);
     Picture make(const Key& key);
     Picture upload(SDL_Surface* s);
+    SDL_Texture* uploadSolid(SDL_Surface* s, Uint8 opacity);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
