@@ -127,7 +127,7 @@ void Animator::showFrame(LayerState& l, const AnimatorDef::Clip& clip, Object& o
     if (clip.frames.empty() || !owner.sprite) return;
     const size_t n = clip.frames.size();
     const size_t f = static_cast<size_t>(l.time * clip.fps);
-    const int frame = static_cast<int>(clip.loop ? f % n : std::min(f, n - 1));
+    const int frame = static_cast<int>(f < n ? f : clip.loop ? f % n : n - 1);
     // Only the animator sets a sprite's picture: an unchanged frame is left as it is.
     if (frame == l.shownFrame) return;
     l.shownFrame = frame;

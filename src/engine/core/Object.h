@@ -79,18 +79,19 @@ private:
 };
 
 class Object : public std::enable_shared_from_this<Object> {
+    // What every frame reads of every object comes first, close together.
+    Object* parent_ = nullptr;
+    bool active_ = true;
+
 public:
+    bool destroyed = false;  // destruction is due at the end of the frame
+
     explicit Object(Engine& engine);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     Engine& engine() const { return engine_; }
-
-    std::string name;
-    std::string tag;
-    int layer = 0;  // physics layer 0..31
-    int id = 0;     // the scene file's object id, 0 for spawned copies
 
     // Visibility. A hidden object is not drawn, its behaviours get no updates
     // and its colliders take no part in physics; the same holds for its children.
@@ -128,13 +129,13 @@ public:
     bool keepOnLoad = false;
 
     // Components; empty when the object has none.
+    std::unique_ptr<Body> body;
+    std::unique_ptr<Animator> animator;
     std::unique_ptr<Sprite> sprite;
     std::unique_ptr<TextMesh> text;
     std::unique_ptr<Camera> camera;
     std::unique_ptr<AudioSource> audio;
-    std::unique_ptr<Body> body;
     std::vector<std::unique_ptr<Collider>> colliders;
-    std::unique_ptr<Animator> animator;
     std::unique_ptr<HudElement> hud;
     std::unique_ptr<VirtualControl> control;
     std::unique_ptr<TileLayer> tiles;
@@ -142,6 +143,11 @@ public:
     // each frame's updates (a walker's or a camera's edge of the map).
     std::optional<Vec2> limitX;
     TemplateRef leaves;  // spawned at its place when destroyed in play, not when its scene goes
+
+    std::string name;
+    std::string tag;
+    int layer = 0;  // physics layer 0..31
+    int id = 0;     // the scene file's object id, 0 for spawned copies
 
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     template <class B>
@@ -154,14 +160,9 @@ public:
 
     Collider* firstCollider() const { return colliders.empty() ? nullptr : colliders.front().get(); }
 
-    // Engine bookkeeping.
-    bool destroyed = false;      // destruction is due at the end of the frame
-
 private:
     friend class Engine;
     Engine& engine_;
-    bool active_ = true;
-    Object* parent_ = nullptr;
     std::vector<Object*> children_;
 };
 
