@@ -117,4 +117,24 @@ void BM_StressBareStep(benchmark::State& state) {
 }
 BENCHMARK(BM_StressBareStep)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
+// The same bare step taken right after each frame, with the world as the game
+// leaves it: what the game moved by position (the stars) is awake, so this is
+// the physics engine's own share of the frame. Beside the reference, not
+// instead of it.
+void BM_StressStepAfterFrame(benchmark::State& state) {
+    Stress s(static_cast<int>(state.range(0)));
+    std::vector<double> micros;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.engine->frame();
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        s.engine->physics().stepWorldOnly();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+}
+BENCHMARK(BM_StressStepAfterFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+
 }  // namespace

@@ -27,6 +27,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     uint32_t matrix[32];
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::vector<Contact> queued;
+    std::vector<Object*> movers;  // this step's bodies that physics itself may move
     bool removing = false;
 
     Impl() {
@@ -402,10 +403,13 @@ void Physics::stepWorldOnly() { impl_->world.Step(kStep, 8, 3); }
 int Physics::bodyCount() const { return impl_->world.GetBodyCount(); }
 
 std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
+    auto& movers = impl_->movers;
+    movers.clear();
     for (Object* o : objects) {
         Body& b = *o->body;
         bool on = o->activeInHierarchy();
         if (b.enabled != on) b.b2->SetEnabled(b.enabled = on);
+        if (on && !b.implicit && b.type != Body::Type::Static) movers.push_back(o);
         Vec3 pos = o->position();
         float angle = o->rotation().z;
         if (!(pos == b.syncedPosition) || angle != b.syncedAngle) {
@@ -422,9 +426,8 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
         }
     }
     impl_->world.Step(kStep, 8, 3);
-    for (Object* o : objects) {
+    for (Object* o : movers) {
         Body& b = *o->body;
-        if (b.implicit || b.type == Body::Type::Static || !b.enabled) continue;
         if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         b2Vec2 p = b.b2->GetPosition();
         // Only what moved is written back: a resting body leaves its object
