@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 #include "engine/audio/Audio.h"
@@ -54,16 +55,24 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def, Log& log) : def_(std:
     if (!def_->index || def_->index->of != def_.get()) def_->index = std::make_shared<const AnimatorIndex>(*def_);
     ix_ = def_->index;
     values_ = ix_->initialValues;
-    for (size_t i = 0; i < ix_->layers.size(); ++i) {
-        layers_.push_back({ix_->layers[i].initial, 0, def_->layers[i].weight});
-        setState(i, layers_.back().state);
+    layerCount_ = ix_->layers.size();
+    if (layerCount_ > kInlineLayers) more_.resize(layerCount_ - kInlineLayers);
+    for (size_t i = 0; i < layerCount_; ++i) {
+        LayerState& l = layer(i);
+        l.weight = def_->layers[i].weight;
+        setState(i, ix_->layers[i].initial);
     }
 }
 
-void Animator::setState(size_t layer, int state) {
-    LayerState& l = layers_[layer];
+const Animator::LayerState& Animator::layerAt(int i) const {
+    if (i < 0 || static_cast<size_t>(i) >= layerCount_) throw std::out_of_range("animator layer");
+    return layer(static_cast<size_t>(i));
+}
+
+void Animator::setState(size_t i, int state) {
+    LayerState& l = layer(i);
     l.state = state;
-    std::tie(l.candFrom, l.candTo) = ix_->layers[layer].ranges[static_cast<size_t>(state)];
+    std::tie(l.candFrom, l.candTo) = ix_->layers[i].ranges[static_cast<size_t>(state)];
 }
 
 int Animator::parameterIndex(const std::string& name) const {
@@ -92,10 +101,10 @@ bool Animator::getBool(const std::string& name) const { return getInteger(name) 
 void Animator::setTrigger(const std::string& name) { setInteger(name, 1); }
 void Animator::resetTrigger(const std::string& name) { setInteger(name, 0); }
 void Animator::setLayerWeight(int layer, float w) {
-    if (layer >= 0 && layer < static_cast<int>(layers_.size())) layers_[layer].weight = w;
+    if (layer >= 0 && static_cast<size_t>(layer) < layerCount_) this->layer(static_cast<size_t>(layer)).weight = w;
 }
 float Animator::layerWeight(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers_.size()) ? layers_[layer].weight : 0;
+    return layer >= 0 && static_cast<size_t>(layer) < layerCount_ ? layerAt(layer).weight : 0;
 }
 
 bool Animator::holds(const AnimatorIndex::Condition& c) const {
@@ -115,21 +124,22 @@ void Animator::applyTracks(const LayerState& l, Object& owner, bool leaving) {
         if (Object* child = owner.findChild(t.child)) child->setActive(!leaving && l.time >= t.from && l.time < t.to);
 }
 
-void Animator::enter(LayerState& l, int to, Object& owner) {
+void Animator::enter(size_t i, int to, Object& owner) {
+    LayerState& l = layer(i);
     applyTracks(l, owner, true);
-    setState(static_cast<size_t>(&l - layers_.data()), to);
+    setState(i, to);
     l.time = 0;
     l.shownFrame = -1;
     if (ix_->clips[to]->playsAudio && owner.audio) owner.audio->play();
 }
 
 void Animator::showFrame(LayerState& l, const AnimatorDef::Clip& clip, Object& owner) {
-    if (clip.frames.empty() || !owner.sprite) return;
     const size_t n = clip.frames.size();
+    if (n == 0) return;
     const size_t f = static_cast<size_t>(l.time * clip.fps);
     const int frame = static_cast<int>(f < n ? f : clip.loop ? f % n : n - 1);
     // Only the animator sets a sprite's picture: an unchanged frame is left as it is.
-    if (frame == l.shownFrame) return;
+    if (frame == l.shownFrame || !owner.sprite) return;
     l.shownFrame = frame;
     owner.sprite->image = clip.frames[static_cast<size_t>(frame)];
 }
@@ -152,8 +162,8 @@ void Animator::glide(const AnimatorDef::Clip& clip, float dt, Object& owner) con
 void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls) {
     tint_ = Color{};
     if (!entered_) home_ = owner.position();
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        LayerState& l = layers_[i];
+    for (size_t i = 0; i < layerCount_; ++i) {
+        LayerState& l = layer(i);
         if (!entered_) applyTracks(l, owner, false);
         const AnimatorDef::Clip* clip = ix_->clips[l.state];
         const AnimatorIndex::Layer& lx = ix_->layers[i];
@@ -165,7 +175,7 @@ void Animator::advance(float dt, Object& owner, std::vector<std::string>& calls)
             if (!ok) continue;
             for (auto& c : t.when)
                 if (c.trigger) values_[c.param] = 0;
-            enter(l, t.to, owner);
+            enter(i, t.to, owner);
             clip = ix_->clips[l.state];
             break;
         }

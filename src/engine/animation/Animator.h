@@ -128,8 +128,8 @@ public:
     int parameterIndex(const std::string& name) const;
     void setInteger(int index, int v);
 
-    const std::string& state(int layer = 0) const { return ix_->clipNames.at(layers_.at(layer).state); }
-    float stateTime(int layer = 0) const { return layers_.at(layer).time; }
+    const std::string& state(int layer = 0) const { return ix_->clipNames.at(layerAt(layer).state); }
+    float stateTime(int layer = 0) const { return layerAt(layer).time; }
     const AnimatorDef& def() const { return *def_; }
 
     // Engine side: advances by dt seconds; fills the methods to call (events)
@@ -147,7 +147,10 @@ private:
         int shownFrame = -1;  // the sprite frame last applied (layer 0)
     };
     bool holds(const AnimatorIndex::Condition& c) const;
-    void enter(LayerState& l, int to, Object& owner);
+    const LayerState& layerAt(int layer) const;  // throws out_of_range for no such layer
+    LayerState& layer(size_t i) { return i < kInlineLayers ? inline_[i] : more_[i - kInlineLayers]; }
+    const LayerState& layer(size_t i) const { return i < kInlineLayers ? inline_[i] : more_[i - kInlineLayers]; }
+    void enter(size_t layer, int to, Object& owner);
     void setState(size_t layer, int state);
     void applyTracks(const LayerState& l, Object& owner, bool leaving);
     void glide(const AnimatorDef::Clip& clip, float dt, Object& owner) const;
@@ -157,7 +160,12 @@ private:
     Log* log_;
     std::shared_ptr<const AnimatorIndex> ix_;
     std::vector<int> values_;
-    std::vector<LayerState> layers_;
+    // Most animators have one or two layers: those live in the animator itself,
+    // so that a frame reads no other memory for them.
+    static constexpr size_t kInlineLayers = 2;
+    size_t layerCount_ = 0;
+    LayerState inline_[kInlineLayers];
+    std::vector<LayerState> more_;
     Color tint_;
     bool entered_ = false;
     Vec3 home_;  // where a moving clip's offset counts from
