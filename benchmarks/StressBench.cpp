@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,16 +90,28 @@ struct Stress {
     }
 };
 
-void BM_StressFrame(benchmark::State& state) {
-    Stress s(static_cast<int>(state.range(0)));
+// Times `measured` once an iteration, after `before` (untimed) if given; the
+// median of those times goes in the counters.
+template <class Measured>
+void medianOfEach(benchmark::State& state, Measured&& measured, const std::function<void()>& before = {}) {
     std::vector<double> micros;
     for (auto _ : state) {
+        if (before) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
         auto t0 = std::chrono::steady_clock::now();
-        s.engine->frame();
+        measured();
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
+}
+
+void BM_StressFrame(benchmark::State& state) {
+    Stress s(static_cast<int>(state.range(0)));
+    medianOfEach(state, [&] { s.engine->frame(); });
     state.counters["objects"] = static_cast<double>(s.engine->objects().size());
 }
 BENCHMARK(BM_StressFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
@@ -106,34 +119,17 @@ BENCHMARK(BM_StressFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(be
 // One physics step a frame at 50 frames a second: the same world, stepped bare.
 void BM_StressBareStep(benchmark::State& state) {
     Stress s(static_cast<int>(state.range(0)));
-    std::vector<double> micros;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        s.engine->physics().stepWorldOnly();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
+    medianOfEach(state, [&] { s.engine->physics().stepWorldOnly(); });
 }
 BENCHMARK(BM_StressBareStep)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The same bare step taken right after each frame, with the world as the game
-// leaves it: what the game moved by position (the stars) is awake, so this is
-// the physics engine's own share of the frame. Beside the reference, not
-// instead of it.
+// leaves it (what the game moves by position, the stars, is awake): the
+// physics engine's cost for the world as it is played. Beside the reference,
+// not instead of it.
 void BM_StressStepAfterFrame(benchmark::State& state) {
     Stress s(static_cast<int>(state.range(0)));
-    std::vector<double> micros;
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.engine->frame();
-        state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        s.engine->physics().stepWorldOnly();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
+    medianOfEach(state, [&] { s.engine->physics().stepWorldOnly(); }, [&] { s.engine->frame(); });
 }
 BENCHMARK(BM_StressStepAfterFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
