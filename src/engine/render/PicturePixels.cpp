@@ -97,6 +97,16 @@ void greyOut(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+void mirror(SDL_Surface* s, bool leftRight, bool upDown) {
+    SDL_LockSurface(s);
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+    if (leftRight)
+        for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+    if (upDown)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+    SDL_UnlockSurface(s);
+}
+
 void tint(SDL_Surface* s, SDL_Color c) {
     const Uint8 by[4] = {c.r, c.g, c.b, c.a};
     SDL_LockSurface(s);

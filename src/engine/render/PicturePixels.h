@@ -21,6 +21,9 @@ std::vector<Region> pictureRegions(SDL_Surface* rgba);
 // In grey and dimmed: the look of a disabled button.
 void greyOut(SDL_Surface* rgba);
 
+// Mirrored left to right and/or top to bottom.
+void mirror(SDL_Surface* rgba, bool leftRight, bool upDown);
+
 // Colour and opacity multiplied in, as the renderer's colour and alpha
 // modulation would do at every copy.
 void tint(SDL_Surface* rgba, SDL_Color c);

@@ -253,8 +253,10 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
             SDL_RendererFlip flip;
             double angle;
             tileFlips(gid, flip, angle);
-            Picture pic = textures_.sized(t.tiles[id].image, x1 - x0, y1 - y0, false, colorBytes(tint));
+            // Mirrored in its pixels unless it is turned as well.
+            Picture pic = textures_.sized(t.tiles[id].image, x1 - x0, y1 - y0, false, colorBytes(tint), angle == 0 ? flip : 0);
             if (!pic) continue;
+            flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
             if (angle != 0 || !blit(pic, x0, y0, tint, flip)) {
                 modulate(pic.texture, pic.tinted ? Color{} : tint);
                 copy(pic, grid_.rect(x0, y0, x1 - x0, y1 - y0), angle, nullptr, flip);
@@ -291,8 +293,9 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
         int first = px % pw;
         if (first > 0) first -= pw;
         if (py >= viewH_ || py + ph <= 0) return;
-        Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c));
+        Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c), flip);
         if (!pic) return;
+        flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
         for (int x = first; x < viewW_; x += pw) {
             if (blit(pic, x, py, c, flip)) continue;
             modulate(pic.texture, pic.tinted ? Color{} : c);
@@ -304,8 +307,10 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
     if (pass_ == Pass::Cover && (angle != 0 || pw < viewW_)) return;
     float margin = angle == 0 ? 0 : std::max(dst.w, dst.h);
     if (offScreen(dst, margin)) return;
-    Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c));
+    // Mirrored in its pixels unless it is turned as well.
+    Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c), angle == 0 ? flip : 0);
     if (!pic) return;
+    flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
     if (angle == 0 && blit(pic, px, py, c, flip)) return;
     modulate(pic.texture, pic.tinted ? Color{} : c);
     SDL_FRect at = grid_.rect(px, py, pw, ph);

@@ -130,15 +130,15 @@ int Textures::sizeStep(float width) {
     return kLargestStep;
 }
 
-Textures::Key Textures::key(const std::string& name, int w, int h, bool grey, SDL_Color tint) {
-    return {name, w, h, grey, packed(tint)};
+Textures::Key Textures::key(const std::string& name, int w, int h, bool grey, SDL_Color tint, int flip) {
+    return {name, w, h, grey, packed(tint), flip};
 }
 
-Picture Textures::sized(const std::string& name, int w, int h, bool grey, SDL_Color tint) {
+Picture Textures::sized(const std::string& name, int w, int h, bool grey, SDL_Color tint, int flip) {
     if (name.empty() || w <= 0 || h <= 0 || missing_.count(name)) return {};
-    Key plain = key(name, w, h, grey);
+    Key plain = key(name, w, h, grey, kWhite, flip);
     if (packed(tint) != packed(kWhite) && !collecting_) {
-        Key tinted = key(name, w, h, grey, tint);
+        Key tinted = key(name, w, h, grey, tint, flip);
         if (auto it = cache_.find(tinted); it != cache_.end()) return it->second.picture;
         if (cache_.count(plain) && ++asks_[tinted] >= kAsksBeforeTint && tints_[name] < kTints) {
             ++tints_[name];
@@ -148,9 +148,10 @@ Picture Textures::sized(const std::string& name, int w, int h, bool grey, SDL_Co
     }
     if (auto it = cache_.find(plain); it != cache_.end()) return it->second.picture;
     if (collecting_) return make(plain);
-    int& made = exactSizes_[name];
-    if (made >= kExactSizes || w > kLargestStep || h > kLargestStep) return fetch(name, float(w), grey);
-    ++made;
+    auto& sizes = exactSizes_[name];
+    bool known = sizes.count({w, h});
+    if ((!known && int(sizes.size()) >= kExactSizes) || w > kLargestStep || h > kLargestStep) return fetch(name, float(w), grey);  // not mirrored
+    sizes.insert({w, h});
     return make(plain);
 }
 
@@ -164,7 +165,7 @@ Picture Textures::fetch(const std::string& name, float drawnWidth, bool grey) {
 }
 
 Picture Textures::make(const Key& k) {
-    const auto& [name, w, h, grey, tint] = k;
+    const auto& [name, w, h, grey, tint, flip] = k;
     if (collecting_) {
         asked_.push_back(k);
         return {};
@@ -183,13 +184,14 @@ Picture Textures::make(const Key& k) {
     }
     if (h > 0 && m.picture.w == w && m.picture.h == h) m.picture.regions = &m.regions;
     m.picture.tinted = tint != packed(kWhite);
+    m.picture.flipped = flip;
     return m.picture;
 }
 
 bool Textures::rasterisesAnywhere(const Key& key) { return std::get<1>(key) > 0 && isSvg(std::get<0>(key)); }
 
 Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key) {
-    const auto& [name, width, height, grey, shade] = key;
+    const auto& [name, width, height, grey, shade, flip] = key;
     std::string file = assetFile(assetDir, name, "sprites");
     const bool svg = isSvg(name);
     SDL_Surface* raw = nullptr;
@@ -214,6 +216,7 @@ Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key
         return r;
     }
     if (grey) greyOut(r.surface);
+    if (flip) mirror(r.surface, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL);
     // The colour first: what is opaque then is drawn from an alpha-less copy at the tint's opacity.
     const Uint8 opacity = Uint8(shade);
     if ((shade | 0xFF) != packed(kWhite)) tint(r.surface, SDL_Color{Uint8(shade >> 24), Uint8(shade >> 16), Uint8(shade >> 8), 255});

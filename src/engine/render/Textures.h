@@ -26,6 +26,7 @@ struct Picture {
     // What is opaque, see-through or empty where; nothing for pictures drawn scaled.
     const std::vector<Region>* regions = nullptr;
     bool tinted = false;  // the tint asked for is in its pixels: drawn unmodulated
+    int flipped = SDL_FLIP_NONE;  // the mirroring in its pixels
     // Of a picture tinted see-through: its opaque parts without an alpha
     // channel, drawn at the tint's opacity (a far cheaper blend than pixel by pixel).
     SDL_Texture* solid = nullptr;
@@ -45,7 +46,9 @@ public:
     // pixels (modulating each copy is the software renderer's slowest path);
     // until then, and for a tint that keeps changing, the picture comes untinted.
     // An empty picture when the file does not load; that is warned once.
-    Picture sized(const std::string& name, int w, int h, bool grey = false, SDL_Color tint = kWhite);
+    // `flip` (SDL_RendererFlip bits) mirrors it in its pixels: a mirrored copy
+    // costs the software renderer a temporary picture each time.
+    Picture sized(const std::string& name, int w, int h, bool grey = false, SDL_Color tint = kWhite, int flip = SDL_FLIP_NONE);
     // Near `drawnWidth` output pixels wide, at a size step (0: native size).
     Picture get(const std::string& name, float drawnWidth = 0) { return fetch(name, drawnWidth, false); }
     Picture greyed(const std::string& name, float drawnWidth = 0) { return fetch(name, drawnWidth, true); }
@@ -59,9 +62,9 @@ public:
 
     // One picture as it is made: the name, its size (height 0: a size step
     // `width` wide at the picture's own shape; width 0 too: its native size),
-    // whether it is greyed, and the tint in its pixels as 0xRRGGBBAA.
-    using Key = std::tuple<std::string, int, int, bool, Uint32>;
-    static Key key(const std::string& name, int w, int h = 0, bool grey = false, SDL_Color tint = kWhite);
+    // whether it is greyed, the tint in its pixels as 0xRRGGBBAA, and how it is mirrored.
+    using Key = std::tuple<std::string, int, int, bool, Uint32, int>;
+    static Key key(const std::string& name, int w, int h = 0, bool grey = false, SDL_Color tint = kWhite, int flip = SDL_FLIP_NONE);
     struct Raster {
         SDL_Surface* surface = nullptr;  // RGBA32; null when the file does not load
         std::string error;
@@ -94,7 +97,8 @@ private:
     std::string assetDir_;
     Log& log_;
     std::map<Key, Made> cache_;
-    std::map<std::string, int> exactSizes_, tints_;
+    std::map<std::string, std::set<std::pair<int, int>>> exactSizes_;
+    std::map<std::string, int> tints_;
     std::map<Key, int> asks_;
     std::set<std::string> missing_;
     bool collecting_ = false;
