@@ -151,8 +151,12 @@ void Renderer::draw(Engine& e) {
     std::vector<Item> items;
     std::vector<std::pair<size_t, Object*>> hud;
     const auto& objs = e.objects();
-    std::unordered_map<const Object*, size_t> seqOf;
-    for (size_t i = 0; i < objs.size(); ++i) seqOf[objs[i].get()] = i;
+    std::unordered_map<const Object*, size_t> seqOf;  // made only when a text has a text for a parent
+    auto seqOfObject = [&](const Object* o) {
+        if (seqOf.empty())
+            for (size_t i = 0; i < objs.size(); ++i) seqOf[objs[i].get()] = i;
+        return seqOf[o];
+    };
     for (size_t i = 0; i < objs.size(); ++i) {
         Object* o = objs[i].get();
         if (o->destroyed || !o->activeInHierarchy()) continue;
@@ -165,7 +169,7 @@ void Renderer::draw(Engine& e) {
             if (Object* p = o->parent(); p && p->text) {
                 it.layer = layerIndex(p->text->sortingLayer, p->text->sortingLayerId);
                 it.order = p->text->order;
-                it.seq = seqOf[p];
+                it.seq = seqOfObject(p);
                 it.under = 1;
             }
             items.push_back(it);

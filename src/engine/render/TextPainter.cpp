@@ -30,9 +30,15 @@ std::vector<std::string> TextPainter::lines(const std::string& text) const {
     return out;
 }
 
+namespace {
+auto lineKey(TTF_Font* font, const std::string& text, SDL_Color c) {
+    return std::make_tuple(font, text, uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+}
+}  // namespace
+
 Picture TextPainter::line(TTF_Font* font, const std::string& text, SDL_Color colour) {
     if (text.empty()) return {};
-    auto key = [&](SDL_Color c) { return std::make_tuple(font, text, uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a); };
+    auto key = [&](SDL_Color c) { return lineKey(font, text, c); };
     auto make = [&](Line& l, SDL_Color c) {
         // White glyphs, coloured when drawn or in their pixels.
         SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -71,9 +77,16 @@ TextPainter::Size TextPainter::measure(const std::string& text, const TextStyle&
     float skip = TTF_FontLineSkip(f) * st.lineSpacing;
     Size s;
     for (auto& l : ls) {
-        int w = 0, h = 0;
-        if (!l.empty()) TTF_SizeUTF8(f, l.c_str(), &w, &h);
-        s.w = std::max(s.w, static_cast<float>(w));
+        if (l.empty()) continue;
+        // Measured once while the line keeps being drawn: shaping it is not free.
+        Line& kept = cache_[lineKey(f, l, Textures::kWhite)];
+        kept.lastUsed = frame_;
+        if (kept.width < 0) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(f, l.c_str(), &w, &h);
+            kept.width = w;
+        }
+        s.w = std::max(s.w, static_cast<float>(kept.width));
     }
     s.h = skip * (ls.size() - 1) + TTF_FontHeight(f);
     return {s.w / density, s.h / density};

@@ -54,6 +54,7 @@ private:
         Picture pic;
         uint64_t lastUsed = 0;
         int asks = 0;
+        int width = -1;  // in pixels, once measured
     };
     std::vector<std::string> lines(const std::string& text) const;
     // In its colour once that colour has been asked for a few times (a fade
