@@ -84,7 +84,7 @@ void Renderer::copy(const Picture& pic, const SDL_FRect& dst, double angle, cons
     else SDL_RenderCopyExF(target_, pic.texture, &src, &dst, angle, centre, flip);
 }
 
-bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW) {
+bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW, Parts parts) {
     if (!pic.regions || flip != SDL_FLIP_NONE) return false;
     modulate(pic.texture, pic.tinted ? Color{} : c);
     const bool solid = pic.tinted || colorByte(c.a) == 255;
@@ -92,7 +92,7 @@ bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_Render
     for (const Region& g : *pic.regions) {
         int x0 = std::max(x + g.rect.x, 0), x1 = std::min(x + g.rect.x + g.rect.w, right);
         int y0 = std::max(y + g.rect.y, 0), y1 = std::min(y + g.rect.y + g.rect.h, viewH_);
-        if (x1 <= x0 || y1 <= y0) continue;
+        if (x1 <= x0 || y1 <= y0 || (parts == Parts::Opaque && !g.opaque) || (parts == Parts::Rest && g.opaque)) continue;
         // Opaque parts replace what is under them, or are blended at one opacity
         // from the alpha-less copy; the rest is blended pixel by pixel.
         const bool plain = g.opaque && solid && !pic.solid;
@@ -244,6 +244,20 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
     // Edges on whole output pixels, shared with the neighbours: no seams between tiles.
     auto sxOf = [&](float wx) { return grid_.pixel(kW / 2 + (wx - p.cameraPosition.x) * ppu); };
     auto syOf = [&](float wy) { return grid_.pixel(kH / 2 - (wy - p.cameraPosition.y) * ppu); };
+    // The cells in view with their pictures, each kind of tile looked up once.
+    struct Cell {
+        int x, y, w, h;
+        SDL_RendererFlip flip;
+        double angle;
+        Picture pic;
+    };
+    struct Kind {
+        uint32_t id;
+        int w, h, flip;
+        Picture pic;
+    };
+    std::vector<Cell> cells;
+    std::vector<Kind> kinds;
     for (int r = r0; r <= r1; ++r) {
         float top = at.y + (t.height - r) * ts;
         int y0 = syOf(top), y1 = syOf(top - ts);
@@ -258,14 +272,24 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
             double angle;
             tileFlips(gid, flip, angle);
             // Mirrored in its pixels unless it is turned as well.
-            Picture pic = textures_.sized(t.tiles[id].image, x1 - x0, y1 - y0, false, colorBytes(tint), angle == 0 ? flip : 0);
-            if (!pic) continue;
-            flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
-            if (angle != 0 || !blit(pic, x0, y0, tint, flip)) {
-                modulate(pic.texture, pic.tinted ? Color{} : tint);
-                copy(pic, grid_.rect(x0, y0, x1 - x0, y1 - y0), angle, nullptr, flip);
+            int mirror = angle == 0 ? flip : 0;
+            auto k = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.id == id && k.w == x1 - x0 && k.h == y1 - y0 && k.flip == mirror; });
+            if (k == kinds.end()) {
+                kinds.push_back({id, x1 - x0, y1 - y0, mirror, textures_.sized(t.tiles[id].image, x1 - x0, y1 - y0, false, colorBytes(tint), mirror)});
+                k = kinds.end() - 1;
             }
+            if (!k->pic) continue;
+            cells.push_back({x0, y0, x1 - x0, y1 - y0, static_cast<SDL_RendererFlip>(flip ^ k->pic.flipped), angle, k->pic});
         }
+    }
+    // Tiles do not overlap: all opaque parts first, then all see-through ones,
+    // so a picture's blend mode changes twice a frame, not twice a tile.
+    for (auto& cl : cells)
+        if (cl.angle == 0) blit(cl.pic, cl.x, cl.y, tint, cl.flip, 1 << 30, Parts::Opaque);
+    for (auto& cl : cells) {
+        if (cl.angle == 0 && blit(cl.pic, cl.x, cl.y, tint, cl.flip, 1 << 30, Parts::Rest)) continue;
+        modulate(cl.pic.texture, cl.pic.tinted ? Color{} : tint);
+        copy(cl.pic, grid_.rect(cl.x, cl.y, cl.w, cl.h), cl.angle, nullptr, cl.flip);
     }
 }
 

@@ -47,8 +47,10 @@ private:
     void drawHud(const Object& o, const HudElement& h);
     void drawKeyPrompt(const HudElement& h, const VirtualControl& c);
     // A picture made at its drawn size, at output pixel (x, y), unturned, its
-    // first `shownW` columns: false when it has to be drawn otherwise.
-    bool blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW = 1 << 30);
+    // first `shownW` columns, its opaque parts, the rest or both: false when it
+    // has to be drawn otherwise.
+    enum class Parts { All, Opaque, Rest };
+    bool blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW = 1 << 30, Parts parts = Parts::All);
     void copy(const Picture& pic, const SDL_FRect& dst, double angle, const SDL_FPoint* centre, SDL_RendererFlip flip);
 
     SDL_Renderer* target_;
