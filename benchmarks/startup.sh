@@ -3,7 +3,8 @@
 # of "Level1" beside a bare SDL program that opens a window and a renderer and
 # presents once. Both say when their first present returned; the figures are
 # launch to that moment, and launch to exit beside them. Runs alternate, so
-# both meet the same load; medians of 15.
+# both meet the same load, and each starts after a pause, so that neither pays
+# for the previous one's teardown in the display server; medians of 15.
 set -u
 build=${1:-build/bench}
 cd "$(dirname "$0")/.."
@@ -14,6 +15,7 @@ cat >"$data/run.sh" <<SH
 #!/usr/bin/env bash
 # One timed start: microseconds to the first present and to the exit, and the renderer's name.
 timed() {
+  sleep 0.3
   local t=\$(date +%s%N) err=$data/err
   "\$@" >/dev/null 2>\$err
   local end=\$(date +%s%N) mark
