@@ -89,8 +89,8 @@ TEST_F(TexturesFixture, PicturesMadeAheadAreThoseMadeInPlaceEachUnderItsKey) {
                                          static_cast<Uint8*>(here.surface->pixels) + y * here.surface->pitch, size_t(here.surface->w) * 4))
                     << std::get<0>(*it) << " row " << y;
             EXPECT_EQ(got->regions.size(), here.regions.size()) << std::get<0>(*it);
-            SDL_FreeSurface(got->surface);
-            SDL_FreeSurface(here.surface);
+            got->free();
+            here.free();
         }
         EXPECT_FALSE(ahead.take(keys[0])) << "each picture is given once";
         EXPECT_FALSE(ahead.take(engine::Textures::key("sprites/red.svg", 12))) << "not among the wanted";

@@ -20,14 +20,17 @@ SdlAudio::SdlAudio(std::string assetDir, Log& log) : assetDir_(std::move(assetDi
 }
 
 SdlAudio::SdlAudio(std::string assetDir, Log& log, const Engine& aboutToPlay) : assetDir_(std::move(assetDir)), log_(log) {
-    std::vector<std::string> clips;
     for (auto& o : aboutToPlay.objects())
-        if (o->audio && o->audio->startRequested && !o->destroyed && !o->audio->clip.empty()) clips.push_back(o->audio->clip);
-#ifdef __EMSCRIPTEN__
-    openWarnings_ = openDevice(clips);  // no threads in the page
-#else
-    opening_ = std::thread([this, clips] { openWarnings_ = openDevice(clips); });
+        if (o->audio && o->audio->startRequested && !o->destroyed && !o->audio->clip.empty()) preload_.push_back(o->audio->clip);
+#ifndef __EMSCRIPTEN__  // no threads in the page
+    auto open = [](void* self) {
+        auto* a = static_cast<SdlAudio*>(self);
+        a->openWarnings_ = a->openDevice(a->preload_);
+        return 0;
+    };
+    opening_ = SDL_CreateThread(open, "audio open", this);
 #endif
+    if (!opening_) openWarnings_ = openDevice(preload_);
 }
 
 std::vector<std::string> SdlAudio::openDevice(const std::vector<std::string>& preload) {
@@ -50,8 +53,10 @@ std::vector<std::string> SdlAudio::openDevice(const std::vector<std::string>& pr
 }
 
 void SdlAudio::settle() const {
-    if (!opening_.joinable()) return;
-    opening_.join();
+    if (opening_) {
+        SDL_WaitThread(opening_, nullptr);
+        opening_ = nullptr;
+    }
     for (auto& w : openWarnings_) log_.warnOnce(w);
     openWarnings_.clear();
 }

@@ -9,7 +9,6 @@
 
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -64,7 +63,9 @@ private:
     bool leaveOpen_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, Playing> channels_;
-    mutable std::thread opening_;
+    // An SDL thread: SDL frees what it keeps per thread (its error text) only for its own.
+    mutable SDL_Thread* opening_ = nullptr;
+    std::vector<std::string> preload_;
     mutable std::vector<std::string> openWarnings_;
 };
 

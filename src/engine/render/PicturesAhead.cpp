@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -31,18 +32,19 @@ PicturesAhead::PicturesAhead(std::string assetDir, std::vector<Textures::Key> wa
     }
     left_ = jobs_.size();
     threads = std::min(threads, int(jobs_.size()));
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    auto run = [](void* self) {
+        static_cast<PicturesAhead*>(self)->work();
+        return 0;
+    };
+    for (int i = 0; i < threads; ++i)
+        if (SDL_Thread* t = SDL_CreateThread(run, "pictures", this)) threads_.push_back(t);  // else take() makes them
 }
 
 PicturesAhead::~PicturesAhead() {
     next_ = jobs_.size();  // nothing new is started
-    for (auto& t : threads_) t.join();
+    for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
     for (auto& j : jobs_)
-        if (!j->taken && j->claimed) {
-            Textures::Raster r = j->result.get();
-            if (r.surface) SDL_FreeSurface(r.surface);
-            if (r.solid) SDL_FreeSurface(r.solid);
-        }
+        if (!j->taken && j->claimed) j->result.get().free();
 }
 
 void PicturesAhead::make(Job& j) { j.made.set_value(Textures::rasterise(assetDir_, j.key)); }

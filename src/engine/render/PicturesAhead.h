@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/render/Textures.h"
@@ -49,7 +48,7 @@ private:
     std::vector<std::unique_ptr<Job>> jobs_;
     std::atomic<size_t> next_{0};
     size_t left_ = 0;
-    std::vector<std::thread> threads_;
+    std::vector<SDL_Thread*> threads_;  // SDL's: it frees what it keeps per thread only for its own
 };
 
 }  // namespace engine

@@ -70,6 +70,11 @@ public:
         std::string error;
         std::vector<Region> regions;  // of a picture made at its exact size
         SDL_Surface* solid = nullptr;  // Picture::solid's pixels (XBGR8888), when there is one
+        void free() {  // when no texture is made of it
+            SDL_FreeSurface(surface);
+            SDL_FreeSurface(solid);
+            surface = solid = nullptr;
+        }
     };
     // The surface for `key`; safe on any thread for the pictures that
     // rasterisesAnywhere() accepts (SVGs at a size), on the renderer's thread for all.
