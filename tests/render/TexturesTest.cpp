@@ -166,6 +166,24 @@ TEST_F(TexturesFixture, APictureAskedAtEverChangingSizesFallsBackToSizeSteps) {
     EXPECT_EQ(t->sized("sprites/red.svg", 31, 31).w, 31) << "sizes already made stay";
 }
 
+// While the window's scale settles, new sizes come at size steps; a new scale
+// may make its own exact sizes again.
+TEST_F(TexturesFixture, ASettlingScaleUsesSizeStepsAndANewScaleCountsAfresh) {
+    engine::Picture made = t->sized("sprites/red.svg", 40, 40);
+    t->settling(true);
+    EXPECT_EQ(t->sized("sprites/red.svg", 40, 40).texture, made.texture) << "what is made stays";
+    engine::Picture step = t->sized("sprites/red.svg", 53, 53, false, engine::Textures::kWhite, SDL_FLIP_HORIZONTAL);
+    EXPECT_EQ(step.w, engine::Textures::sizeStep(53));
+    EXPECT_EQ(step.regions, nullptr);
+    EXPECT_EQ(step.flipped, SDL_FLIP_NONE) << "the renderer mirrors it when it copies";
+    t->settling(false);
+    EXPECT_EQ(t->sized("sprites/red.svg", 53, 53).w, 53);
+    for (int i = 0; i < engine::Textures::kExactSizes; ++i) t->sized("sprites/red.svg", 60 + i, 60 + i);
+    EXPECT_EQ(t->sized("sprites/red.svg", 90, 90).regions, nullptr) << "too many sizes at one scale";
+    t->newScale();
+    EXPECT_EQ(t->sized("sprites/red.svg", 90, 90).w, 90);
+}
+
 TEST_F(TexturesFixture, ASteadyTintGoesIntoThePixelsAndAChangingOneDoesNot) {
     const SDL_Color half{255, 255, 255, 128};
     engine::Picture plain = t->sized("sprites/red.svg", 40, 40);

@@ -119,6 +119,15 @@ void Renderer::draw(Engine& e) {
     SDL_RenderGetScale(target_, &sx, &sy);
     density_ = sx > 0 ? sx : 1;
     grid_.density = density_;
+    // A scale other than the last one: size steps until it has stayed a while.
+    if (density_ != scaleSeen_) {
+        if (scaleSeen_ > 0) steadyFrames_ = 0;
+        scaleSeen_ = density_;
+        textures_.newScale();
+    } else if (steadyFrames_ < kSteadyFrames) {
+        ++steadyFrames_;
+    }
+    textures_.settling(steadyFrames_ < kSteadyFrames);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(target_, &outW, &outH);
     Letterbox area = Letterbox::fit(std::max(outW, 1), std::max(outH, 1));

@@ -60,6 +60,10 @@ private:
     TextPainter painter_;
     float density_ = 1;  // output pixels per logical pixel
     PixelGrid grid_;
+    // The first scale is used at once; a later one once it has stayed this many frames.
+    static constexpr int kSteadyFrames = 30;
+    float scaleSeen_ = 0;
+    int steadyFrames_ = kSteadyFrames;
     // Each frame is gone through twice: first for the rows items cover, then drawn.
     enum class Pass { Cover, Draw } pass_ = Pass::Draw;
     std::vector<SDL_Rect> opaque_;      // the item's opaque copies, while covering

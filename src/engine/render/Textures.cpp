@@ -148,6 +148,7 @@ Picture Textures::sized(const std::string& name, int w, int h, bool grey, SDL_Co
     }
     if (auto it = cache_.find(plain); it != cache_.end()) return it->second.picture;
     if (collecting_) return make(plain);
+    if (settling_) return fetch(name, float(w), grey);  // not mirrored
     auto& sizes = exactSizes_[name];
     bool known = sizes.count({w, h});
     if ((!known && int(sizes.size()) >= kExactSizes) || w > kLargestStep || h > kLargestStep) return fetch(name, float(w), grey);  // not mirrored

@@ -84,6 +84,11 @@ public:
     // While collecting, pictures asked for are not made and come empty, only
     // noted: a frame drawn so tells which pictures it shows.
     void collect(bool on) { collecting_ = on; }
+    // While the window's scale keeps changing (a drag of its edge) pictures
+    // come at size steps, drawn scaled, rather than rasterised anew for every
+    // size; a new scale starts the count of exact sizes afresh.
+    void settling(bool on) { settling_ = on; }
+    void newScale() { exactSizes_.clear(); }
     const std::vector<Key>& asked() const { return asked_; }
     // Pictures being made ahead: they are taken from there rather than made.
     void takeFrom(std::shared_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
@@ -106,7 +111,7 @@ private:
     std::map<std::string, int> tints_;
     std::map<Key, int> asks_;
     std::set<std::string> missing_;
-    bool collecting_ = false;
+    bool collecting_ = false, settling_ = false;
     std::vector<Key> asked_;
     std::shared_ptr<PicturesAhead> ahead_;
 };
