@@ -2,6 +2,7 @@
 // The runtime: the current scene and its objects, the frame (see Behaviour.h
 // for its order), the game clock, timed sequences, delayed calls, spawning,
 // destruction, scene loads and the services behaviours reach through it.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -174,6 +175,8 @@ public:
     void reportMissing(Behaviour& b, const char* hook);
 
 private:
+    // Time is kept in whole microseconds, so that sums of frame times are exact.
+    static int64_t micros(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1e6)); }
     struct Running {
         ObjectRef owner;
         Behaviour* behaviour;
