@@ -86,7 +86,7 @@ void Renderer::copy(const Picture& pic, const SDL_FRect& dst, double angle, cons
 
 bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW, Parts parts) {
     if (!pic.regions || flip != SDL_FLIP_NONE) return false;
-    modulate(pic.texture, pic.tinted ? Color{} : c);
+    modulate(pic, c);
     const bool solid = pic.tinted || colorByte(c.a) == 255;
     const int right = std::min(viewW_, x + std::min(shownW, pic.w));
     for (const Region& g : *pic.regions) {
@@ -112,6 +112,13 @@ bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_Render
     }
     SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void Renderer::put(const Picture& pic, int x, int y, int w, int h, const Color& c, SDL_RendererFlip flip, double angle,
+                   const SDL_FPoint* centre, Parts parts) {
+    if (angle == 0 && blit(pic, x, y, c, flip, 1 << 30, parts)) return;
+    modulate(pic, c);
+    copy(pic, grid_.rect(x, y, w, h), angle, centre, flip);
 }
 
 void Renderer::draw(Engine& e) {
@@ -295,11 +302,7 @@ void Renderer::drawTiles(const Object& o, const TileLayer& t, const Projection& 
     // so a picture's blend mode changes twice a frame, not twice a tile.
     for (auto& cl : cells)
         if (cl.angle == 0) blit(cl.pic, cl.x, cl.y, tint, cl.flip, 1 << 30, Parts::Opaque);
-    for (auto& cl : cells) {
-        if (cl.angle == 0 && blit(cl.pic, cl.x, cl.y, tint, cl.flip, 1 << 30, Parts::Rest)) continue;
-        modulate(cl.pic.texture, cl.pic.tinted ? Color{} : tint);
-        copy(cl.pic, grid_.rect(cl.x, cl.y, cl.w, cl.h), cl.angle, nullptr, cl.flip);
-    }
+    for (auto& cl : cells) put(cl.pic, cl.x, cl.y, cl.w, cl.h, tint, cl.flip, cl.angle, nullptr, Parts::Rest);
 }
 
 void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p) {
@@ -333,11 +336,7 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
         Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c), flip);
         if (!pic) return;
         flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
-        for (int x = first; x < viewW_; x += pw) {
-            if (blit(pic, x, py, c, flip)) continue;
-            modulate(pic.texture, pic.tinted ? Color{} : c);
-            copy(pic, grid_.rect(x, py, pw, ph), 0, nullptr, flip);
-        }
+        for (int x = first; x < viewW_; x += pw) put(pic, x, py, pw, ph, c, flip);
         return;
     }
     // Only what spans the view can cover rows of it.
@@ -348,11 +347,9 @@ void Renderer::drawSprite(const Object& o, const Sprite& s, const Projection& p)
     Picture pic = textures_.sized(s.image, pw, ph, false, colorBytes(c), angle == 0 ? flip : 0);
     if (!pic) return;
     flip = static_cast<SDL_RendererFlip>(flip ^ pic.flipped);
-    if (angle == 0 && blit(pic, px, py, c, flip)) return;
-    modulate(pic.texture, pic.tinted ? Color{} : c);
     SDL_FRect at = grid_.rect(px, py, pw, ph);
     SDL_FPoint turn{ox - at.x, oy - at.y};
-    copy(pic, at, angle, &turn, flip);
+    put(pic, px, py, pw, ph, c, flip, angle, &turn);
 }
 
 void Renderer::drawText(const Object& o, const TextMesh& t, const Projection& p) {
@@ -441,7 +438,7 @@ void Renderer::drawHud(const Object& o, const HudElement& h) {
                 int x = grid_.pixel(r.x), y = grid_.pixel(r.y);
                 if (!blit(pic, x, y, colour, SDL_FLIP_NONE, src.w)) {
                     SDL_FRect dst = grid_.rect(x, y, std::max(1, int(std::lround(pw * fill))), ph);
-                    modulate(pic.texture, pic.tinted ? Color{} : colour);
+                    modulate(pic, colour);
                     SDL_RenderCopyF(target_, pic.texture, &src, &dst);
                 }
             }

@@ -52,6 +52,9 @@ private:
     enum class Parts { All, Opaque, Rest };
     bool blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW = 1 << 30, Parts parts = Parts::All);
     void copy(const Picture& pic, const SDL_FRect& dst, double angle, const SDL_FPoint* centre, SDL_RendererFlip flip);
+    // A picture at output pixels (x, y, w, h): a plain blit where it can be, else a copy.
+    void put(const Picture& pic, int x, int y, int w, int h, const Color& c, SDL_RendererFlip flip, double angle = 0,
+             const SDL_FPoint* centre = nullptr, Parts parts = Parts::All);
 
     SDL_Renderer* target_;
     Log& log_;

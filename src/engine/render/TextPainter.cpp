@@ -104,7 +104,7 @@ void TextPainter::draw(const std::string& text, const TextStyle& st, float x, fl
             float w = p.w / density, h = p.h / density;
             float lx = st.align == TextStyle::Align::Left ? 0 : st.align == TextStyle::Align::Center ? (block.w - w) / 2 : block.w - w;
             SDL_FRect dst{x + lx, y + ly, w, h};
-            modulate(p.texture, p.tinted ? Color{} : st.color);
+            modulate(p, st.color);
             if (angle == 0) {
                 // On whole output pixels, at the glyphs' own size: a plain copy.
                 PixelGrid grid{density};

@@ -76,6 +76,7 @@ std::optional<std::pair<float, float>> svgSize(const std::string& text) {
 
 // Rasterised so that it covers `w` x `h` (the uniform scale of the larger
 // ratio): a picture drawn at its own shape overflows by under a pixel.
+// Height 0: `w` wide at its own shape.
 SDL_Surface* rasteriseSvg(const std::string& file, int w, int h) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -195,17 +196,7 @@ Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key
     const auto& [name, width, height, grey, shade, flip] = key;
     std::string file = assetFile(assetDir, name, "sprites");
     const bool svg = isSvg(name);
-    SDL_Surface* raw = nullptr;
-    if (svg && width > 0 && height > 0) {
-        raw = rasteriseSvg(file, width, height);
-    } else if (svg && width > 0) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            raw = IMG_LoadSizedSVG_RW(rw, width, 0);
-            SDL_RWclose(rw);
-        }
-    } else {
-        raw = IMG_Load(file.c_str());
-    }
+    SDL_Surface* raw = svg && width > 0 ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str());
     Raster r;
     if (raw) {
         r.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/ColorBytes.h"
 #include "engine/render/PicturePixels.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ struct Picture {
     SDL_Texture* solid = nullptr;
     explicit operator bool() const { return texture != nullptr; }
 };
+
+// A picture whose tint is in its pixels is drawn unmodulated.
+inline void modulate(const Picture& p, const Color& c) { modulate(p.texture, p.tinted ? Color{} : c); }
 
 class Textures {
 public:
