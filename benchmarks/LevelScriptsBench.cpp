@@ -6,13 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 
+#include "BenchGame.h"
 #include "app/InputScript.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Registry.h"
-#include "game/Game.h"
 
 namespace {
 
@@ -21,16 +18,12 @@ namespace fs = std::filesystem;
 // Plays `scene` from a fresh save in `data` until it leaves the scene (or 400
 // frames past the script's end), once per iteration.
 void playLevel(benchmark::State& state, const app::InputScript& script, const std::string& scene, const fs::path& data) {
-    std::vector<double> micros;
-    fs::create_directories(data);
+    bench::CallTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(data / "PlayerData.dat");
-        engine::Registry reg;
-        game::registerBehaviours(reg);
-        engine::Engine e(reg, {TI_SOURCE_DIR "/assets", data.string(), script.seed.value_or(1), true});
-        e.log().echo = false;
-        game::boot(e);
+        bench::BootedGame game(TI_SOURCE_DIR "/assets", data.string(), script.seed.value_or(1));
+        engine::Engine& e = *game.engine;
         if (!e.loadSceneNow(scene)) {
             state.SkipWithError(("scene " + scene + " does not load").c_str());
             return;
@@ -38,17 +31,12 @@ void playLevel(benchmark::State& state, const app::InputScript& script, const st
         state.ResumeTiming();
         for (int64_t f = 0; e.sceneName() == scene && f <= script.lastFrame() + 400; ++f) {
             script.apply(f, e.input());
-            auto t0 = std::chrono::steady_clock::now();
-            e.frame();
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            times.time([&] { e.frame(); });
         }
     }
     fs::remove_all(data);
-    std::sort(micros.begin(), micros.end());
-    state.counters["frames"] = static_cast<double>(micros.size()) / state.iterations();
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["worst_us"] = micros.back();
+    state.counters["frames"] = static_cast<double>(times.micros.size()) / state.iterations();
+    times.report(state, true);
 }
 
 // state.range(0): 0 saves to the temp folder's disk, 1 to memory (/dev/shm),

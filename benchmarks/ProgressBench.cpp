@@ -1,15 +1,13 @@
 // What the store's save costs each frame, beside BM_BareWriteRename
-// (StorageBench.cpp): an unchanged record is written and renamed without a
-// flush; a changed one takes the flushed path.
+// (StorageBench.cpp): an unchanged record costs one look at the file, which
+// already holds it; a changed one is written and flushed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "../tests/engine/TempDir.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Registry.h"
-#include "game/Game.h"
+#include "BenchGame.h"
 #include "progress/ControlGame.h"
 
 namespace {
@@ -17,18 +15,11 @@ namespace {
 // The store as a run makes it, loaded, on the fixture scene without a coin display.
 struct StoreRun {
     TempDir dir;
-    engine::Registry registry;
-    std::unique_ptr<engine::Engine> engine;
+    bench::BootedGame game{TI_FIXTURE_DIR "/progress", dir.path()};
+    engine::Engine* engine = game.engine.get();
     ControlGame* store = nullptr;
 
     StoreRun() {
-        game::registerBehaviours(registry);
-        engine::Engine::Options o;
-        o.assetDir = TI_FIXTURE_DIR "/progress";
-        o.dataDir = dir.path();
-        engine = std::make_unique<engine::Engine>(registry, o);
-        engine->log().echo = false;
-        game::boot(*engine);
         engine->loadSceneNow("Field");
         engine->frame();
         store = engine->find("ControlGame")->behaviour<ControlGame>();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Renderer.h"
@@ -100,21 +101,14 @@ void BM_DrawFrameSoftware(benchmark::State& state) {
 // A real level's frame: "Level1" with its backgrounds, as its hero stands at
 // the start, after a few frames.
 void BM_DrawLevel1Software(benchmark::State& state) {
-    engine::Registry registry;
-    game::registerBehaviours(registry);
-    engine::Engine::Options o;
-    o.assetDir = TI_SOURCE_DIR "/assets";
-    o.dataDir = (std::filesystem::temp_directory_path() / "ti-render-bench").string();
-    std::filesystem::create_directories(o.dataDir);
-    engine::Engine e(registry, o);
-    e.log().echo = false;
-    game::boot(e);
-    if (!e.loadSceneNow("Level1")) throw std::runtime_error("Level1 does not load");
+    bench::BootedGame game(TI_SOURCE_DIR "/assets", (std::filesystem::temp_directory_path() / "ti-render-bench").string());
+    game.load("Level1");
+    engine::Engine& e = *game.engine;
     for (int i = 0; i < 10; ++i) e.frame();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::Renderer painter(target, o.assetDir, e.log());
+        engine::Renderer painter(target, e.options().assetDir, e.log());
         painter.draw(e);
         SDL_RenderFlush(target);
         for (auto _ : state) {

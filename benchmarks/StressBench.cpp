@@ -15,10 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "BenchGame.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/Registry.h"
-#include "game/Game.h"
 
 namespace {
 
@@ -72,20 +70,9 @@ std::string stressAssets(int copies) {
     return dir.string();
 }
 
-struct Stress {
-    engine::Registry registry;
-    std::unique_ptr<engine::Engine> engine;
-    explicit Stress(int copies) {
-        game::registerBehaviours(registry);
-        engine::Engine::Options o;
-        o.assetDir = stressAssets(copies);
-        o.dataDir = (fs::path("/dev/shm").string() + "/ti-stress-bench-data");
-        fs::create_directories(o.dataDir);
-        engine = std::make_unique<engine::Engine>(registry, o);
-        engine->log().echo = false;
-        game::boot(*engine);
-        std::string error;
-        if (!engine->loadSceneNow("Stress" + std::to_string(copies), &error)) throw std::runtime_error(error);
+struct Stress : bench::BootedGame {
+    explicit Stress(int copies) : BootedGame(stressAssets(copies), "/dev/shm/ti-stress-bench-data") {
+        load("Stress" + std::to_string(copies));
         for (int i = 0; i < 100; ++i) engine->frame();  // past the first frames: things settle
     }
 };
@@ -94,19 +81,16 @@ struct Stress {
 // median of those times goes in the counters.
 template <class Measured>
 void medianOfEach(benchmark::State& state, Measured&& measured, const std::function<void()>& before = {}) {
-    std::vector<double> micros;
+    bench::CallTimes times;
     for (auto _ : state) {
         if (before) {
             state.PauseTiming();
             before();
             state.ResumeTiming();
         }
-        auto t0 = std::chrono::steady_clock::now();
-        measured();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        times.time(measured);
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
+    times.report(state);
 }
 
 void BM_StressFrame(benchmark::State& state) {
