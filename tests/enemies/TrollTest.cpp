@@ -122,6 +122,24 @@ TEST(Troll, ASecondHitWithinTheReactionStillCountsAndKills) {
     EXPECT_EQ(w.count("Bullet"), 0);
 }
 
+// Both bullets meet the troll in the same physics step: the first kills it and
+// switches its collider off, so the second reaches nothing.
+TEST(Troll, TwoBulletsInOneStepAfterAHitKillItOnce) {
+    World w("Level1");
+    engine::Object* t = w.spawn("Troll", {30, 1.9f, 0});
+    w.frame();
+    w.spawn("Bullet", t->position());
+    w.frames(20);  // one hit taken, the reaction over
+    ASSERT_EQ(w.count("TrollDimound"), 0);
+    int sounds = w.count("SndTrollHit");
+    w.spawn("Bullet", t->position());
+    w.spawn("Bullet", t->position());
+    w.frames(2);
+    EXPECT_EQ(w.count("TrollDimound"), 1) << "one death, one diamond";
+    EXPECT_EQ(w.count("SndTrollHit"), sounds + 2) << "the killing hit and the death; the second bullet reached nothing";
+    EXPECT_EQ(w.count("Bullet"), 1) << "the second bullet flies on";
+}
+
 TEST(Troll, FreezesForTheReactionAndAMarkerMetJustBeforeTurnsItAfterwards) {
     World w("Level1");
     engine::Object* t = w.spawn("Troll", {30, 1.9f, 0});

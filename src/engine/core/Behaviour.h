@@ -10,6 +10,8 @@
 //     by position are pushed into their bodies, Box2D steps, bodies are pulled
 //     back; then the step's contacts are delivered to both objects:
 //     onTriggerEnter / onTriggerStay / onTriggerExit / onCollisionEnter.
+//     A contact whose collider was switched off by an earlier contact of the
+//     same step reaches neither side (exits still do).
 //  4. update(), in scene order.
 //  5. Timed sequences whose wait has ended resume; then delayed and repeating
 //     calls that are due run. Then the animators advance (their events call

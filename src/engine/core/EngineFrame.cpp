@@ -91,7 +91,12 @@ void Engine::applyInput() {
             }
 }
 
+// A step's contacts are queued while it runs and delivered after it: one that
+// meets a collider an earlier contact of the step switched off would never have
+// happened, so neither side hears of it (a dead enemy is not hit twice). An
+// exit still comes: it is what switching off a collider ends.
 void Engine::deliver(const Contact& c) {
+    if (c.kind != Contact::Kind::TriggerExit && (!c.a->enabled() || !c.b->enabled())) return;
     auto send = [&](Collider* self, Collider* other) {
         Object& o = self->object();
         if (o.destroyed || !o.activeInHierarchy()) return;
