@@ -332,10 +332,14 @@ void Engine::keepOnLoad(Object* o) {
 
 void Engine::destroy(Object* o, double delay) {
     if (!o) return;
-    int64_t due = timeMicros_ + (delay > 0 ? micros(delay) : 0);
-    for (auto& p : pendingDestroy_)
-        if (p.obj.get() == o) return;  // the first request stands
-    pendingDestroy_.push_back({ObjectRef(o), delay > 0 ? due : -1});
+    if (o->destroyAsked_) return;  // the first request stands
+    o->destroyAsked_ = true;
+    if (delay <= 0) {
+        destroyNowList_.push_back({ObjectRef(o), -1, destroyAsks_++});
+        return;
+    }
+    destroyLater_.push_back({ObjectRef(o), timeMicros_ + micros(delay), destroyAsks_++});
+    std::push_heap(destroyLater_.begin(), destroyLater_.end(), std::greater<>());
 }
 
 void Engine::dropFrom(Object* o) {

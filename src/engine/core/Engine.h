@@ -195,6 +195,8 @@ private:
     struct PendingDestroy {
         ObjectRef obj;
         int64_t dueAt;
+        uint64_t asked;  // requests are carried out in the order they came
+        bool operator>(const PendingDestroy& o) const { return dueAt != o.dueAt ? dueAt > o.dueAt : asked > o.asked; }
     };
 
     void build(const SceneDef& def);
@@ -232,7 +234,10 @@ private:
     std::vector<std::shared_ptr<Object>> objects_;  // scene order; children follow their parents
     std::vector<Running> running_;
     std::vector<Call> calls_;
-    std::vector<PendingDestroy> pendingDestroy_;
+    // Due at this frame's end, and due later (a heap, soonest on top): a
+    // request costs the same however many wait.
+    std::vector<PendingDestroy> destroyNowList_, destroyLater_;
+    uint64_t destroyAsks_ = 0;
     uint64_t order_ = 0;
     friend class Behaviour;
     Lists lists_;

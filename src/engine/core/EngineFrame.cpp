@@ -192,14 +192,17 @@ void Engine::frame(std::optional<double> frameSeconds) {
             if (x != p.x) o->setPosition({x, p.y, p.z});
         }
 
-    std::vector<PendingDestroy> keep;  // 7
-    std::vector<Object*> doomed;
-    for (auto& p : pendingDestroy_) {
-        if (!p.obj) continue;
-        if (p.dueAt <= timeMicros_) doomed.push_back(p.obj.get());
-        else keep.push_back(p);
+    std::vector<PendingDestroy> due = std::move(destroyNowList_);  // 7
+    destroyNowList_.clear();
+    while (!destroyLater_.empty() && destroyLater_.front().dueAt <= timeMicros_) {
+        std::pop_heap(destroyLater_.begin(), destroyLater_.end(), std::greater<>());
+        due.push_back(std::move(destroyLater_.back()));
+        destroyLater_.pop_back();
     }
-    pendingDestroy_ = std::move(keep);
+    std::sort(due.begin(), due.end(), [](const PendingDestroy& a, const PendingDestroy& b) { return a.asked < b.asked; });
+    std::vector<Object*> doomed;
+    for (auto& p : due)
+        if (p.obj) doomed.push_back(p.obj.get());
     for (Object* o : doomed)
         if (ObjectRef(o)) {
             if (TemplateRef t = o->leaves) spawn(t, o->position());

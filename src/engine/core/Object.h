@@ -164,6 +164,7 @@ private:
     friend class Engine;
     Engine& engine_;
     std::vector<Object*> children_;
+    bool destroyAsked_ = false;  // a destroy request waits; later ones are ignored
 };
 
 inline ObjectRef::ObjectRef(Object* o) {

@@ -463,3 +463,11 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
 }
 
 }  // namespace engine
+
+// Box2D times the parts of every step for a profile the game never reads,
+// reading the clock a few times per body island: a fifth of a busy level's
+// frame. These definitions stand in for its timer: a shared Box2D calls it
+// through the symbol table, and a static one then leaves its own unlinked.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
