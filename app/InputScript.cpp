@@ -5,8 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-#include "engine/input/Input.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 
@@ -75,17 +76,19 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
         } catch (...) {
             bad("bad frame number");
         }
-        if (control == "Hor") {
+        if (control == "Hor" || control == "StickX" || control == "StickY") {
             try {
                 size_t used;
                 float v = std::stof(value, &used);
                 if (used != value.size() || !(v >= -1 && v <= 1)) throw 0;  // also refuses nan
             } catch (...) {
-                bad("Hor takes a number from -1 to 1");
+                bad(control + " takes a number from -1 to 1");
             }
         } else if (control == "click") {
             // any HUD button name
-        } else if (engine::Input::isKeyName(control) || engine::Input::isButtonName(control)) {
+        } else if (control == "focus") {
+            if (value != "lost" && value != "gained") bad("expected focus lost or focus gained");
+        } else if (engine::Devices::isKey(control) || engine::Devices::isPadButton(control) || engine::Input::isButtonName(control)) {
             if (value != "down" && value != "up") bad("expected down or up");
         } else {
             bad("unknown control \"" + control + "\"");
@@ -106,16 +109,33 @@ InputScript InputScript::load(const std::string& path) {
     return parse(in, path);
 }
 
-void InputScript::apply(int64_t frame, engine::Input& input) const { apply(lines, frame, input); }
+void InputScript::apply(int64_t frame, engine::Engine& e) const { apply(lines, frame, e); }
 
-void InputScript::apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Input& input) {
+// Keys and pad buttons act as on the keyboard and the pad; Hor, the on-screen
+// buttons and clicks as a finger does.
+void InputScript::apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Engine& e) {
+    engine::Input& input = e.input();
+    engine::Devices& dev = e.devices();
+    auto touch = [&] { input.setDevice(engine::Input::Device::Touch); };
+    // What a script plays is not the window's own input (a recording notes the script's lines itself).
+    auto told = std::exchange(dev.onChange, nullptr);
     auto it = std::lower_bound(lines.begin(), lines.end(), frame, [](const ScriptLine& l, int64_t f) { return l.frame < f; });
     for (; it != lines.end() && it->frame == frame; ++it) {
-        if (it->control == "Hor") input.axisEvent("Hor", std::stof(it->value));
-        else if (it->control == "click") input.click(it->value);
-        else if (engine::Input::isKeyName(it->control)) input.keyEvent(it->control, it->value == "down");
-        else input.buttonEvent(it->control, it->value == "down");
+        const std::string& c = it->control;
+        bool down = it->value == "down";
+        if (c == "Hor") touch(), dev.touchHor(std::stof(it->value));
+        else if (c == "StickX") dev.stick(std::stof(it->value), dev.stickY());
+        else if (c == "StickY") dev.stick(dev.stickX(), std::stof(it->value));
+        else if (c == "click") touch(), input.click(it->value);
+        else if (c == "focus") it->value == "lost" ? e.focusLost() : e.focusGained();
+        else if (engine::Devices::isKey(c)) dev.key(c, down);
+        else if (engine::Devices::isPadButton(c)) dev.padButton(c, down);
+        else {
+            if (down) touch();
+            dev.hold(c, "script", down);
+        }
     }
+    dev.onChange = std::move(told);
 }
 
 }  // namespace app

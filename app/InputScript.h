@@ -1,7 +1,9 @@
 #pragma once
 // Input scripts: one change a line, "FRAME CONTROL VALUE"; '#' starts a comment.
-// CONTROL is "Hor" with a number from -1 to 1, a key or button name with
-// "down" or "up", or "click" with the name of a HUD button. A line
+// CONTROL is "Hor" (the on-screen stick), "StickX" or "StickY" (the pad's stick)
+// with a number from -1 to 1; a key ("Right"), pad button ("PadA") or on-screen
+// button ("Jump") with "down" or "up"; "click" with the name of a HUD button;
+// or "focus" with "lost" or "gained" (the window's). A line
 // "scene NAME [seed=N] [reloads=N]" starts a section whose frames count from the first
 // frame played in scene NAME, so scripts of single scenes compose.
 #include <cstdint>
@@ -11,7 +13,7 @@
 #include <vector>
 
 namespace engine {
-class Input;
+class Engine;
 }
 
 namespace app {
@@ -42,8 +44,8 @@ struct InputScript {
     static InputScript parse(std::istream& in, const std::string& name);
     static InputScript load(const std::string& path);
     // Queues the changes of `frame` (of the lines before the first section) into the input model.
-    void apply(int64_t frame, engine::Input& input) const;
-    static void apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Input& input);
+    void apply(int64_t frame, engine::Engine& e) const;
+    static void apply(const std::vector<ScriptLine>& lines, int64_t frame, engine::Engine& e);
     int64_t lastFrame() const { return lines.empty() ? -1 : lines.back().frame; }
 };
 

@@ -18,6 +18,7 @@ bool writeScreenshot(engine::Engine& e, const std::string& file, std::string* er
     } else {
         try {
             engine::Renderer painter(r, e.options().assetDir, e.log());
+            painter.setTouchControlsShown(e.input().touchControlsShown());
             painter.draw(e);
             SDL_RenderFlush(r);
             ok = engine::savePng(target, file, error);

@@ -18,18 +18,13 @@ void ScriptPlayer::begin(size_t section) {
     frame_ = 0;
     reloadsLeft_ = script_.sections[section].reloads;
     // A section starts with every control at rest, as its own run would.
-    engine::Input& in = e_.input();
-    for (auto& [name, held] : in.heldControls()) {
-        if (!held) continue;
-        if (engine::Input::isKeyName(name)) in.keyEvent(name, false);
-        else in.buttonEvent(name, false);
-    }
-    in.axisEvent("Hor", 0);
+    e_.devices().releaseAll();
+    e_.input().axisEvent("Hor", 0);
     if (auto seed = script_.sections[section].seed) e_.random().seed(*seed);
 }
 
 std::vector<const ScriptLine*> ScriptPlayer::beforeFrame() {
-    InputScript::apply(current(), frame_, e_.input());
+    InputScript::apply(current(), frame_, e_);
     std::vector<const ScriptLine*> due;
     for (auto& l : current())
         if (l.frame == frame_) due.push_back(&l);

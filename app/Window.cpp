@@ -185,7 +185,7 @@ void Window::pace(double frameStart) {
 void Window::pause() {
     if (paused_) return;
     paused_ = true;
-    e_.flush();
+    e_.focusLost();
     audio_->pause(true);
     clock_.pause();
     nextDue_ = 0;
@@ -195,6 +195,7 @@ void Window::pause() {
 void Window::resume() {
     if (!paused_) return;
     paused_ = false;
+    e_.focusGained();
     audio_->pause(false);
 }
 

@@ -32,6 +32,8 @@ void Pause::onStart() {
 void Pause::update() {
     auto& e = engine();
     if (e.input().getKeyDown(engine::Key::Escape)) paused = !paused;
+    // Back from elsewhere, the player finds the game waiting in the pause menu.
+    if (e.pauseAsked()) paused = true;
     show(PauseMenu, paused);
     show(UI, !paused);
     e.setTimeScale(paused ? 0.f : 1.f);

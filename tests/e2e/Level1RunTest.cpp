@@ -63,7 +63,7 @@ Played playInProcess() {
     const float holderY = holder ? holder->position().y : 0;
     const int coinsBefore = ControlGame::Coins;
     for (int f = 0; f < kFrames && r.menu < 0; ++f) {
-        script.apply(f, e.input());
+        script.apply(f, e);
         e.frame();
         if (e.sceneName() == "Menu") {
             r.menu = f;

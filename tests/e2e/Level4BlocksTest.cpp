@@ -39,7 +39,7 @@ TEST(Level4Blocks, TheScriptedRunIsPaidByBlocksAndTheRockClearsItsWall) {
     app::LevelWatch watch(e);
     int rockWallGoneAt = -1;
     for (int f = 0; f < 12000 && watch.run().levelEnd < 0; ++f) {
-        script.apply(f, e.input());
+        script.apply(f, e);
         e.frame();
         watch.afterFrame(f);
         if (rockWallGoneAt < 0 && boxesNear(e, 95) < 3) rockWallGoneAt = f;

@@ -79,7 +79,7 @@ protected:
         EXPECT_TRUE(e.loadSceneNow(scene, &err)) << err;
         app::LevelWatch watch(e);
         for (int f = 0; f < kFrameLimit && !watch.run().finished(); ++f) {
-            script.apply(f, e.input());
+            script.apply(f, e);
             e.frame();
             watch.afterFrame(f);
         }

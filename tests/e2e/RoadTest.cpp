@@ -114,8 +114,8 @@ TEST(Road, OneLevelThereAndBackShowsItsCoinsOnTheMap) {
 
     int64_t f = 0, levelFrom = -1, menuAt = -1;
     for (; f < 4000 && menuAt < 0; ++f) {
-        if (levelFrom < 0) road.apply(f, e.input());
-        else level.apply(f - levelFrom, e.input());
+        if (levelFrom < 0) road.apply(f, e);
+        else level.apply(f - levelFrom, e);
         e.frame();
         if (f == 0) {
             EXPECT_EQ(ControlGame::Coins, 0) << "a fresh data folder";

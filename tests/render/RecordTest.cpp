@@ -80,7 +80,7 @@ TEST(Record, ARecordedSessionPlaysBackTheSame) {
     EXPECT_EQ(script.scene, std::optional<std::string>("Shot"));
     EXPECT_EQ(script.seed, std::optional<uint64_t>(7));
     fixture::World replay{TI_FIXTURE_DIR "/render"};
-    auto seenReplay = run(replay, [&](int f) { script.apply(f, replay->input()); });
+    auto seenReplay = run(replay, [&](int f) { script.apply(f, *replay); });
     EXPECT_EQ(seenReplay, seenLive);
 }
 

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
                 fired << buf;
                 if (!s.always) st.lastFired = f;
             }
-            now.apply(f, e.input());
+            now.apply(f, e);
             e.frame();
             watch.afterFrame(f);
             if (every && f % every == 0) {

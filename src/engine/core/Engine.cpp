@@ -493,6 +493,11 @@ void Engine::quit() {
     quit_ = true;
 }
 
+void Engine::focusLost() {
+    flush();
+    pauseAsked_ = true;
+}
+
 void Engine::flush() {
     for (auto& f : flushHooks_) f();
 }
@@ -516,6 +521,7 @@ TraceRow Engine::traceRow() const {
     }
     row.add("objects", static_cast<int64_t>(objects_.size()));
     row.add("digest", std::to_string(h));
+    if (Object* f = focused()) row.add("focus", f->name);
     for (auto& h : traceHooks_) h(row);
     return row;
 }

@@ -15,6 +15,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/input/Devices.h"
+#include "engine/input/Focus.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -109,6 +111,10 @@ public:
 
     // ---- Services ----
     Input& input() { return input_; }
+    // The keyboard and the gamepad by name (the window's and the input scripts').
+    Devices& devices() { return devices_; }
+    // The HUD element a keyboard or pad player has the focus on, if a screen of buttons is up.
+    Object* focused() const { return focus_.focused(); }
     Physics& physics() { return *physics_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
@@ -147,6 +153,13 @@ public:
     const DisplayRequest& displayRequest() const { return display_; }
     void quit();
     bool quitRequested() const { return quit_; }
+    // The player left the game (the window lost focus, the page was hidden, the
+    // app went to the background): the progress is written, and a level's pause
+    // menu opens in the next frame. Every platform calls this one entry point.
+    void focusLost();
+    void focusGained() {}
+    // A focus loss not yet answered, for the pause menu; cleared after each frame.
+    bool pauseAsked() const { return pauseAsked_; }
 
     // Trace: each hook adds its state to a frame's row.
     void addTraceHook(std::function<void(TraceRow&)> hook) { traceHooks_.push_back(std::move(hook)); }
@@ -207,6 +220,7 @@ private:
     void applyInput();
     bool buttonUsable(const std::string& name) const;
     void clickHud(const std::string& name, const Object* cover);
+    void clickHud(Object& o);
     void dropFrom(Object* o);
     std::vector<Object*> liveObjects() const;
     void loadProject();
@@ -222,6 +236,8 @@ private:
     std::unique_ptr<Loader> loader_;
     std::unique_ptr<Physics> physics_;
     Input input_;
+    Devices devices_{input_};
+    Focus focus_;
     Random random_;
     Log log_;
     Storage storage_;
@@ -252,6 +268,7 @@ private:
     std::vector<std::string> sortingLayers_{"Default"};
     DisplayRequest display_;
     bool quit_ = false;
+    bool pauseAsked_ = false;
     std::vector<std::function<void(TraceRow&)>> traceHooks_;
     std::vector<std::function<void()>> flushHooks_;
 };

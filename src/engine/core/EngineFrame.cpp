@@ -66,29 +66,33 @@ void Engine::clickHud(const std::string& name, const Object* cover) {
     for (auto& o : liveObjects()) {
         if (o->name != name || !o->hud || !o->activeInHierarchy()) continue;
         if (cover && !under(o)) return;  // behind a full-screen advert
-        if (o->hud->toggle) {
-            o->hud->toggle->isOn = !o->hud->toggle->isOn;
-            if (o->hud->toggle->mutes && !o->hud->toggle->isOn) startMuted_ = false;  // the player turned sound on
-            return;
-        }
-        if (o->hud->button) {
-            if (o->hud->button->enabled && o->hud->button->action) o->hud->button->action();
-            return;
-        }
+        if (o->hud->toggle || o->hud->button) return clickHud(*o);
     }
     log_.warning("no HUD button \"" + name + "\" to click in " + sceneName_);
+}
+
+void Engine::clickHud(Object& o) {
+    if (o.hud->toggle) {
+        o.hud->toggle->isOn = !o.hud->toggle->isOn;
+        if (o.hud->toggle->mutes && !o.hud->toggle->isOn) startMuted_ = false;  // the player turned sound on
+        return;
+    }
+    if (o.hud->button && o.hud->button->enabled && o.hud->button->action) o.hud->button->action();
 }
 
 void Engine::applyInput() {
     Object* cover = ads_ ? ads_->covering() : nullptr;
     input_.setBlocked(cover != nullptr);
     input_.beginFrame([this](const std::string& n) { return buttonUsable(n); }, [this, cover](const std::string& n) { clickHud(n, cover); });
+    bool backed = false;
+    auto back = [&] {
+        if (!backed) ads_->back();
+        backed = true;
+    };
     if (cover)
         for (auto& k : input_.pressedWhileBlocked())
-            if (k == Key::Escape) {
-                ads_->back();
-                break;
-            }
+            if (k == Key::Escape) back();
+    focus_.update(*this, cover, [this](Object& o) { clickHud(o); }, back);
 }
 
 // A step's contacts are queued while it runs and delivered after it: one that
@@ -217,6 +221,7 @@ void Engine::frame(std::optional<double> frameSeconds) {
     }
 
     input_.endFrame();
+    pauseAsked_ = false;
     ++frameCount_;
     if (audioOut_) audioOut_->sync(*this);
 }

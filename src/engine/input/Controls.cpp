@@ -13,48 +13,60 @@ namespace {
 constexpr float kDeadZone = 0.2f;
 constexpr const char* kMouse = "mouse";
 
-struct Role {
-    enum Kind { Key, Button, Left, Right } kind;
-    const char* name;
-};
-
-std::optional<Role> keyRole(SDL_Keycode k) {
+// The name Devices knows a key by; empty for keys the game has no use for.
+const char* keyName(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LEFT: case SDLK_a: return Role{Role::Left, ""};
-        case SDLK_RIGHT: case SDLK_d: return Role{Role::Right, ""};
-        case SDLK_UP: case SDLK_w: return Role{Role::Button, "Jump"};
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Role{Role::Button, "Enter"};
-        case SDLK_b: return Role{Role::Button, "buy"};
-        case SDLK_SPACE: return Role{Role::Key, Key::Space};
-        case SDLK_e: return Role{Role::Key, Key::E};
-        case SDLK_q: return Role{Role::Key, Key::Q};
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Role{Role::Key, Key::Escape};
-        default: return std::nullopt;
+        case SDLK_LEFT: return "Left";
+        case SDLK_a: return "A";
+        case SDLK_RIGHT: return "Right";
+        case SDLK_d: return "D";
+        case SDLK_UP: return "Up";
+        case SDLK_w: return "W";
+        case SDLK_DOWN: return "Down";
+        case SDLK_s: return "S";
+        case SDLK_RETURN: case SDLK_KP_ENTER: return "Return";
+        case SDLK_b: return "B";
+        case SDLK_x: return "X";
+        case SDLK_TAB: return "Tab";
+        case SDLK_SPACE: return "Space";
+        case SDLK_e: return "E";
+        case SDLK_q: return "Q";
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return "Escape";
+        default: return "";
     }
 }
 
-std::optional<Role> padRole(Uint8 b) {
+const char* padName(Uint8 b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return Role{Role::Button, "Jump"};
-        case SDL_CONTROLLER_BUTTON_X: return Role{Role::Button, "Hit"};
-        case SDL_CONTROLLER_BUTTON_B: return Role{Role::Button, "Fire"};
-        case SDL_CONTROLLER_BUTTON_START: return Role{Role::Key, Key::Escape};
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Role{Role::Left, ""};
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Role{Role::Right, ""};
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A: return "PadA";
+        case SDL_CONTROLLER_BUTTON_B: return "PadB";
+        case SDL_CONTROLLER_BUTTON_X: return "PadX";
+        case SDL_CONTROLLER_BUTTON_Y: return "PadY";
+        case SDL_CONTROLLER_BUTTON_START: return "PadStart";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "PadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "PadRight";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "PadUp";
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "PadDown";
+        default: return "";
     }
 }
 
-std::string number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", v);
-    return buf;
+float deadZoned(Sint16 raw) {
+    float v = std::clamp(raw / 32767.0f, -1.0f, 1.0f);
+    // Inside the dead zone the stick is at rest; outside it the travel starts again from 0.
+    return std::fabs(v) < kDeadZone ? 0 : std::copysign((std::fabs(v) - kDeadZone) / (1 - kDeadZone), v);
 }
+
 }  // namespace
 
-Controls::Controls(Engine& e) : engine_(e) {}
+Controls::Controls(Engine& e) : engine_(e) {
+    e.devices().onChange = [this](const std::string& c, const std::string& v) {
+        if (onChange) onChange(c, v);
+    };
+}
 
 Controls::~Controls() {
+    engine_.devices().onChange = nullptr;
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
@@ -65,48 +77,34 @@ void Controls::setViewport(Letterbox area, int spaceW, int spaceH) {
 }
 
 bool Controls::handle(const SDL_Event& ev) {
-    // A key or a gamepad button in its role: a direction of "Hor", or a held control.
-    auto apply = [this](const Role& role, const std::string& source, bool down) {
-        switch (role.kind) {
-            case Role::Left: down ? (void)left_.insert(source) : (void)left_.erase(source); updateHor(); break;
-            case Role::Right: down ? (void)right_.insert(source) : (void)right_.erase(source); updateHor(); break;
-            case Role::Key:
-            case Role::Button: hold(role.name, source, down); break;
-        }
-    };
+    Devices& dev = engine_.devices();
     switch (ev.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            auto role = keyRole(ev.key.keysym.sym);
-            if (!role) return false;
+            std::string name = keyName(ev.key.keysym.sym);
+            if (name.empty()) return false;
             // Alt+Return belongs to the window (full screen), not to "Enter".
-            if (role->kind == Role::Button && std::string(role->name) == "Enter" && (ev.key.keysym.mod & KMOD_ALT)) return false;
+            if (name == "Return" && (ev.key.keysym.mod & KMOD_ALT)) return false;
             if (ev.key.repeat) return true;
             bool down = ev.type == SDL_KEYDOWN;
             // The phone's back key is no sign of a keyboard.
-            if (down && ev.key.keysym.sym != SDLK_AC_BACK) usedKeys();
-            std::string source = "key:" + std::to_string(ev.key.keysym.sym);
-            apply(*role, source, down);
+            Input::Device before = engine_.input().device();
+            dev.key(name, down, std::to_string(ev.key.keysym.sym));
+            if (ev.key.keysym.sym == SDLK_AC_BACK) engine_.input().setDevice(before);
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            auto role = padRole(ev.cbutton.button);
-            if (!role) return false;
-            bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
-            if (down) usedKeys();
-            std::string source = "pad:" + std::to_string(ev.cbutton.which) + ":" + std::to_string(ev.cbutton.button);
-            apply(*role, source, down);
+            std::string name = padName(ev.cbutton.button);
+            if (name.empty()) return false;
+            dev.padButton(name, ev.type == SDL_CONTROLLERBUTTONDOWN, std::to_string(ev.cbutton.which));
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
-            if (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return false;
-            float v = std::clamp(ev.caxis.value / 32767.0f, -1.0f, 1.0f);
-            // Inside the dead zone the stick is at rest; outside it the travel starts again from 0.
-            float a = std::fabs(v) < kDeadZone ? 0 : std::copysign((std::fabs(v) - kDeadZone) / (1 - kDeadZone), v);
-            if (a != 0) usedKeys();
-            padStick_ = a;
-            updateHor();
+            if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = deadZoned(ev.caxis.value);
+            else if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = deadZoned(ev.caxis.value);
+            else return false;
+            dev.stick(stickX_, stickY_);
             return true;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -119,17 +117,9 @@ bool Controls::handle(const SDL_Event& ev) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
             }
-            std::string prefix = "pad:" + std::to_string(ev.cdevice.which) + ":";
-            for (auto& [name, who] : holders_) {
-                std::vector<std::string> gone;
-                for (auto& s : who)
-                    if (s.rfind(prefix, 0) == 0) gone.push_back(s);
-                for (auto& s : gone) hold(name, s, false);
-            }
-            std::erase_if(left_, [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
-            std::erase_if(right_, [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
-            padStick_ = 0;
-            updateHor();
+            dev.releaseFrom("pad:" + std::to_string(ev.cdevice.which) + ":");
+            stickX_ = stickY_ = 0;
+            dev.stick(0, 0);
             return true;
         }
         case SDL_FINGERDOWN:
@@ -160,45 +150,22 @@ bool Controls::handle(const SDL_Event& ev) {
     }
 }
 
-void Controls::usedKeys() { shown_ = false; }
-
-void Controls::hold(const std::string& name, const std::string& source, bool down) {
-    auto& who = holders_[name];
-    bool was = !who.empty();
-    if (down) who.insert(source);
-    else who.erase(source);
-    bool now = !who.empty();
-    if (was == now) return;
-    if (Input::isKeyName(name)) engine_.input().keyEvent(name, now);
-    else engine_.input().buttonEvent(name, now);
-    if (onChange) onChange(name, now ? "down" : "up");
-}
-
 void Controls::updateHor() {
     float touch = 0;
     for (auto& [id, p] : pointers_)
         if (p.kind != VirtualControl::Kind::Button && (p.control || p.hor != 0)) touch += p.hor;
-    float keys = float(!right_.empty()) - float(!left_.empty());
-    float v = std::clamp(touch + keys + padStick_, -1.0f, 1.0f);
-    if (v == hor_) return;
-    hor_ = v;
-    engine_.input().axisEvent("Hor", v);
-    if (onChange) onChange("Hor", number(v));
+    engine_.devices().touchHor(touch);
 }
 
+void Controls::hold(const std::string& name, const std::string& source, bool down) { engine_.devices().hold(name, source, down); }
+
 void Controls::releaseAll() {
-    for (auto& [id, p] : pointers_)
-        if (p.kind == VirtualControl::Kind::Button && !p.button.empty()) hold(p.button, id, false);
     pointers_.clear();
-    for (auto& [name, who] : holders_) {
-        std::vector<std::string> all(who.begin(), who.end());
-        for (auto& s : all) hold(name, s, false);
-    }
-    left_.clear();
-    right_.clear();
-    padStick_ = 0;
-    updateHor();
+    stickX_ = stickY_ = 0;
+    engine_.devices().releaseAll();
 }
+
+bool Controls::touchControlsShown() const { return engine_.input().touchControlsShown(); }
 
 Object* Controls::controlAt(float x, float y) const {
     Object* best = nullptr;
@@ -231,7 +198,7 @@ float Controls::horOf(const Pointer& p, float x) const {
 }
 
 void Controls::pointerDown(const std::string& id, float x, float y) {
-    shown_ = true;
+    engine_.input().setDevice(Input::Device::Touch);
     if (pointers_.count(id)) pointerUp(id, x, y);  // a lost up: start afresh
     Pointer p;
     if (Object* c = controlAt(x, y)) {

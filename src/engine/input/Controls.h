@@ -3,10 +3,10 @@
 // keys, the axis "Hor" and the buttons "Jump", "Fire", "Hit", "Enter", "buy",
 // and clicks of HUD buttons and toggles.
 //
-//   keyboard   arrows or A/D -> Hor, Up or W -> Jump, Return -> Enter, B -> buy;
-//              Space, E, Q, Escape stay keys (the Android back key is Escape)
-//   gamepad    left stick or d-pad -> Hor (dead zone 0.2), A -> Jump, X -> Hit,
-//              B -> Fire, Start -> Escape
+//   keyboard   each key by its name to Devices, which gives it its role
+//              (the Android back key is Escape)
+//   gamepad    each button by its name to Devices; the left stick with a
+//              dead zone of 0.2
 //   touch      each finger by its id: a finger put down on an on-screen control's
 //              hit area (its rect grown by its padding) works that control until
 //              lifted; a tap on a HUD button or toggle clicks it when lifted over it
@@ -48,7 +48,7 @@ public:
     bool handle(const SDL_Event& ev);
     // Lets go of everything held (the window lost focus: no key-up will come).
     void releaseAll();
-    bool touchControlsShown() const { return shown_; }
+    bool touchControlsShown() const;
 
     // Told every change fed to the model, in input-script words:
     // ("Hor", "0.5"), ("Jump", "down"), ("Space", "up"), ("click", "Restart").
@@ -71,17 +71,12 @@ private:
 
     void hold(const std::string& name, const std::string& source, bool down);
     void updateHor();
-    void usedKeys();
 
     Engine& engine_;
     Letterbox area_;
     int spaceW_ = kScreenWidth, spaceH_ = kScreenHeight;
-    bool shown_ = true;
     std::map<std::string, Pointer> pointers_;
-    std::map<std::string, std::set<std::string>> holders_;  // control name -> sources holding it
-    std::set<std::string> left_, right_;  // keys and d-pad buttons held for each direction
-    float padStick_ = 0;
-    float hor_ = 0;  // the value last fed to the model
+    float stickX_ = 0, stickY_ = 0;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

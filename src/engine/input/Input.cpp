@@ -5,7 +5,9 @@
 namespace engine {
 
 namespace {
-const char* const kKeys[] = {"Space", "E", "Q", "Escape", "Left", "Right", "Up", "Down", "Return", "A", "D", "W", "B", "X", "F11", "F12"};
+const char* const kKeys[] = {"Space", "E", "Q", "Escape", "Left", "Right", "Up", "Down", "Return", "A", "D", "W", "S", "B", "X", "Tab", "F11", "F12",
+                             "PadA", "PadB", "PadX", "PadY", "PadStart", "PadLeft", "PadRight", "PadUp", "PadDown",
+                             "StickLeft", "StickRight", "StickUp", "StickDown"};
 const char* const kButtons[] = {"Jump", "Fire", "Hit", "Enter", "buy"};
 }  // namespace
 
@@ -92,6 +94,11 @@ void Input::tapKey(const std::string& key) {
     State& s = keys_[key];
     if (s.held) return;
     s.pressed = s.released = true;
+}
+
+void Input::swallow(const std::string& name) {
+    for (auto* m : {&keys_, &buttons_})
+        if (auto it = m->find(name); it != m->end()) it->second.pressed = false;
 }
 
 void Input::endFrame() {

@@ -39,6 +39,20 @@ public:
     static bool isKeyName(const std::string& name);
     static bool isButtonName(const std::string& name);
 
+    // The device the player used last: what the hints name and whether the
+    // on-screen controls show (with TouchControls::Auto).
+    enum class Device { Touch, Keys, Pad };
+    Device device() const { return device_; }
+    void setDevice(Device d) { device_ = d; }
+    enum class TouchControls { Auto, Always, Never };
+    void setTouchControls(TouchControls t) { touchControls_ = t; }
+    TouchControls touchControls() const { return touchControls_; }
+    bool touchControlsShown() const {
+        return touchControls_ == TouchControls::Always || (touchControls_ == TouchControls::Auto && device_ == Device::Touch);
+    }
+    // Takes a press of this frame away from the game (a menu used it).
+    void swallow(const std::string& name);
+
     // Engine side. While blocked (a full-screen advert covers the game) the game
     // reads every control at rest: what was held reads as released, and a control
     // pressed or held during the block stays at rest until it is let go; the axis
@@ -82,6 +96,8 @@ private:
     std::map<std::string, float> rawAxes_;
     std::vector<std::string> blockedPresses_;
     bool blocked_ = false;
+    Device device_ = Device::Touch;
+    TouchControls touchControls_ = TouchControls::Auto;
 };
 
 }  // namespace engine

@@ -241,6 +241,7 @@ void Renderer::draw(Engine& e) {
         if (o->control && !o->control->key.empty() && !controlsShown_) drawKeyPrompt(*o->hud, *o->control);
         else drawHud(*o, *o->hud);
     }
+    if (Object* f = e.focused(); f && f->hud) drawFocus(f->hud->rect);
     painter_.endFrame();
 }
 
@@ -381,6 +382,17 @@ void Renderer::drawText(const Object& o, const TextMesh& t, const Projection& p)
 }
 
 // A dark rounded plate along the bottom of the control's rect: a key cap, then what it does.
+// A keyboard or pad player's focus: a bright frame round the element.
+void Renderer::drawFocus(const Rect& r) {
+    const float gap = 4, line = 4;
+    SDL_SetRenderDrawColor(target_, 255, 214, 10, 255);
+    const SDL_FRect sides[] = {{r.x - gap - line, r.y - gap - line, r.w + 2 * (gap + line), line},
+                               {r.x - gap - line, r.y + r.h + gap, r.w + 2 * (gap + line), line},
+                               {r.x - gap - line, r.y - gap, line, r.h + 2 * gap},
+                               {r.x + r.w + gap, r.y - gap, line, r.h + 2 * gap}};
+    SDL_RenderFillRectsF(target_, sides, 4);
+}
+
 void Renderer::drawKeyPrompt(const HudElement& h, const VirtualControl& c) {
     const std::string what = h.text && !h.text->text.empty() ? h.text->text : c.name;
     TextStyle cap, label;

@@ -45,6 +45,7 @@ private:
     void drawSprite(const Object& o, const Sprite& s, const Projection& p);
     void drawText(const Object& o, const TextMesh& t, const Projection& p);
     void drawHud(const Object& o, const HudElement& h);
+    void drawFocus(const struct Rect& r);
     void drawKeyPrompt(const HudElement& h, const VirtualControl& c);
     // A picture made at its drawn size, at output pixel (x, y), unturned, its
     // first `shownW` columns, its opaque parts, the rest or both: false when it
