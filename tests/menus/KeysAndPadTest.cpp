@@ -1,0 +1,196 @@
+// The keyboard and the pad by name: what an input script says acts as the
+// window's own keys and pad do, and the focus over screens of buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "GameWorld.h"
+#include "app/InputScript.h"
+#include "engine/input/Controls.h"
+#include "progress/ReloadCurrentLevel.h"
+
+namespace {
+
+app::InputScript script(const std::string& text) {
+    std::istringstream in(text);
+    return app::InputScript::parse(in, "test.input");
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+SDL_Event pad(Uint32 type, Uint8 b) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.which = 3;
+    e.cbutton.button = b;
+    return e;
+}
+
+SDL_Event stick(float v) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 3;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = Sint16(v * 32767);
+    return e;
+}
+
+float heroX(gameworld::World& w) { return w->findWithTag("Player")->position().x; }
+
+}  // namespace
+
+// A key, pad button or stick held in a script runs the hero in Level1 as the
+// same key held in a window does, to the same place.
+TEST(KeysAndPad, AScriptedKeyOrPadRunsTheHeroAsTheWindowsOwnDoes) {
+    struct Case {
+        const char* line;
+        SDL_Event event;
+    } cases[] = {
+        {"5 Right down", key(SDL_KEYDOWN, SDLK_RIGHT)},
+        {"5 D down", key(SDL_KEYDOWN, SDLK_d)},
+        {"5 PadRight down", pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
+        {"5 StickX 1", stick(1)},
+    };
+    for (auto& c : cases) {
+        gameworld::World scripted, windowed;
+        scripted.load("Level1");
+        windowed.load("Level1");
+        const float start = heroX(scripted);
+        app::InputScript s = script(c.line);
+        engine::Controls controls(*windowed);
+        for (int f = 0; f < 100; ++f) {
+            s.apply(f, *scripted);
+            if (f == 5) controls.handle(c.event);
+            scripted.frame();
+            windowed.frame();
+        }
+        EXPECT_GT(heroX(scripted), start + 3) << c.line;
+        EXPECT_EQ(heroX(scripted), heroX(windowed)) << c.line;
+    }
+}
+
+// What is held stays held across a reload of the level (a death, the pause
+// menu's restart), as a key kept down on a keyboard does.
+TEST(KeysAndPad, AHeldKeyStaysHeldAcrossASceneLoad) {
+    for (const char* line : {"0 Right down", "0 Hor 1", "0 PadRight down"}) {
+        gameworld::World w;
+        w.load("Level1");
+        app::InputScript s = script(line);
+        for (int f = 0; f < 40; ++f) {
+            s.apply(f, *w);
+            w.frame();
+        }
+        ReloadCurrentLevel(*w);
+        w.frame();
+        ASSERT_EQ(w->frameCount(), 41);
+        const float start = heroX(w);
+        w.frames(60);
+        EXPECT_GT(heroX(w), start + 2) << line;
+    }
+}
+
+// The island menu by keys alone: a focus on the first island, moved by the
+// arrows (disabled islands skipped), and Return opens the island.
+TEST(KeysAndPad, TheIslandMenuAnswersArrowsReturnAndThePad) {
+    struct Case {
+        const char* lines;
+        const char* focusAfter;  // after frame 10
+        const char* opens;       // the scene asked for at frame 12, or ""
+    } cases[] = {
+        {"", "Island1", ""},
+        {"12 Return down", "Island1", "Levels"},
+        {"12 Space down", "Island1", "Levels"},
+        {"12 PadA down", "Island1", "Levels"},
+        {"8 Right down\n9 Right up", "Quit", ""},  // islands 2 and 3 are closed in a new game
+        {"8 Tab down\n9 Tab up\n10 Tab down", "Sound", ""},
+        {"8 Up down", "Sound", ""},
+        {"8 PadDown down\n9 PadDown up\n10 PadUp down", "Island1", ""},
+        {"8 StickY 1\n9 StickY 0", "Quit", ""},
+    };
+    for (auto& c : cases) {
+        gameworld::World w;
+        w.load("Menu");
+        app::InputScript s = script(c.lines);
+        std::optional<std::string> asked;
+        for (int f = 0; f <= 12; ++f) {
+            s.apply(f, *w);
+            auto a = w.frame();
+            if (f == 10) {
+                ASSERT_NE(w->focused(), nullptr) << c.lines;
+                EXPECT_EQ(w->focused()->name, c.focusAfter) << c.lines;
+            }
+            if (f == 12) asked = a;
+        }
+        EXPECT_EQ(asked.value_or(""), c.opens) << c.lines;
+    }
+}
+
+// In a level the focus stays out of play; in the pause menu it walks the
+// buttons, Return presses one, the pad's B goes back (the game runs on), and
+// the Space that pressed a button does not make the hero jump afterwards.
+TEST(KeysAndPad, ThePauseMenuByKeysAndPad) {
+    gameworld::World w;
+    w.load("Level1");
+    w.frames(30);
+    EXPECT_EQ(w->focused(), nullptr) << "no focus while playing";
+    w->devices().key("Escape", true);
+    w.frame();
+    w->devices().key("Escape", false);
+    ASSERT_TRUE(w.shown("Hud/PauseMenu"));
+    w.frame();
+    ASSERT_NE(w->focused(), nullptr);
+    EXPECT_EQ(w->focused()->name, "Restart");
+    w->devices().key("Down", true);
+    w.frame();
+    w->devices().key("Down", false);
+    w->devices().key("Down", true);
+    w.frame();
+    w->devices().key("Down", false);
+    EXPECT_EQ(w->focused()->name, "Contnie");
+    const float y = w->findWithTag("Player")->position().y;
+    w->devices().key("Space", true);
+    w.frames(2);
+    EXPECT_FALSE(w.shown("Hud/PauseMenu")) << "Continue pressed";
+    w.frames(30);
+    EXPECT_NEAR(w->findWithTag("Player")->position().y, y, 0.05) << "no jump from the Space the menu took";
+    w->devices().key("Space", false);
+
+    w->devices().padButton("PadStart", true);
+    w.frame();
+    w->devices().padButton("PadStart", false);
+    ASSERT_TRUE(w.shown("Hud/PauseMenu")) << "Start pauses";
+    w.frame();
+    w->devices().padButton("PadB", true);
+    w.frames(2);
+    EXPECT_FALSE(w.shown("Hud/PauseMenu")) << "B goes back";
+    EXPECT_EQ(w->timeScale(), 1);
+}
+
+// The focus leaving the window (or the page, or the app) opens the pause menu
+// in a level; elsewhere it changes nothing.
+TEST(KeysAndPad, FocusLostOpensThePauseMenuInALevelOnly) {
+    gameworld::World w;
+    w.load("Level1");
+    w.frames(10);
+    app::InputScript s = script("11 focus lost\n40 focus gained");
+    for (int f = 11; f < 60; ++f) {
+        s.apply(f, *w);
+        w.frame();
+    }
+    EXPECT_TRUE(w.shown("Hud/PauseMenu"));
+    EXPECT_EQ(w->timeScale(), 0);
+
+    w.load("Menu");
+    w->focusLost();
+    w.frames(3);
+    EXPECT_EQ(w->sceneName(), "Menu");
+    w.load("Level1");
+    w.frames(3);
+    EXPECT_FALSE(w.shown("Hud/PauseMenu")) << "an old focus loss does not pause a later level";
+}
