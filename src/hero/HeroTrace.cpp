@@ -10,6 +10,8 @@ void Player::trace(engine::TraceRow& row) const {
     row.add("diamonds", static_cast<int64_t>(DimondCound));
     row.add("gameEnd", GameEnd);
     row.add("end", end);
+    row.add("fether", static_cast<int64_t>(FetherCount));
+    row.add("star", static_cast<int64_t>(StarCount));
 }
 
 void Player::addTraceHook(engine::Engine& engine) {

@@ -96,8 +96,10 @@ void Player::onStart() {
 
 // The frame cycle: every step, every frame, in this order.
 void Player::update() {
-    setText(FatherCountText, shown(FetherCount));  // 1
-    setText(starCountText, shown(StarCount));
+    // 1: a countdown shows only while its power is on (players read 20 before
+    // the pickup and -1, -2, ... after it as a fault); the counters count on.
+    setText(FatherCountText, FetherOn && FetherCount >= 0 ? shown(FetherCount) : "");
+    setText(starCountText, StarOn && StarCount >= 0 ? shown(StarCount) : "");
     starPower();                                   // 2
     feather();                                     // 3
     stick();                                       // 4

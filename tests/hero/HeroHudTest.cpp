@@ -17,8 +17,8 @@ TEST(HeroHud, FirstFrameShowsAFreshLevel) {
     EXPECT_EQ(w.text("DimoundText"), "0/3");
     EXPECT_EQ(w.text("CoinText"), "0");
     EXPECT_EQ(w.text("GunText"), "12");
-    EXPECT_EQ(w.text("FetherText"), "20");
-    EXPECT_EQ(w.text("StarText"), "20");
+    EXPECT_EQ(w.text("FetherText"), "") << "no feather yet, no countdown";
+    EXPECT_EQ(w.text("StarText"), "");
     EXPECT_EQ(w.text("SteckText"), "20");
     EXPECT_FLOAT_EQ(w.health(), 100);
     EXPECT_FALSE(Player::GameEnd);

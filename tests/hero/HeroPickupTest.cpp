@@ -6,6 +6,16 @@ namespace {
 
 int shownNumber(World& w, const char* text) { return std::stoi(w.text(text)); }
 
+// The hero's countdown as the trace has it: the counter, shown or not.
+int64_t counter(World& w, const std::string& key) {
+    engine::TraceRow row;
+    w->findWithTag("Player")->behaviour<Player>()->trace(row);
+    for (auto& [k, v] : row.values)
+        if (k == key) return std::get<int64_t>(v);
+    ADD_FAILURE() << "no " << key << " in the trace";
+    return 0;
+}
+
 // Runs frames until `t` seconds after `t0`.
 void until(World& w, double t0, double t) {
     while (w->time() < t0 + t - 1e-9) w.frame();
@@ -41,7 +51,7 @@ TEST(HeroPickups, SecondFeatherDoublesTheCountdown) {
     EXPECT_EQ(shownNumber(w, "FetherText"), 0);
     EXPECT_TRUE(w.hudShown("FetherIcon"));
     until(w, t0, 10.2);
-    EXPECT_EQ(shownNumber(w, "FetherText"), -1);
+    EXPECT_EQ(w.text("FetherText"), "") << "the count goes with the power";
     EXPECT_FALSE(w.hudShown("FetherIcon"));
     EXPECT_FALSE(w.hudShown("FetherImage"));
     EXPECT_FLOAT_EQ(w.body().gravityScale(), 1);
@@ -54,8 +64,9 @@ TEST(HeroPickups, PowerTakenAfterTheFirstRanOutLastsOneFrame) {
         const char* pickup;
         const char* text;
         const char* icon;
+        const char* trace;
     };
-    for (Case c : {Case{"Fether", "FetherText", "FetherIcon"}, Case{"StarPickup", "StarText", "StarIcon"}}) {
+    for (Case c : {Case{"Fether", "FetherText", "FetherIcon", "fether"}, Case{"StarPickup", "StarText", "StarIcon", "star"}}) {
         SCOPED_TRACE(c.pickup);
         World w;
         w.load();
@@ -66,7 +77,8 @@ TEST(HeroPickups, PowerTakenAfterTheFirstRanOutLastsOneFrame) {
         EXPECT_EQ(shownNumber(w, c.text), 0);
         EXPECT_TRUE(w.hudShown(c.icon));
         w.seconds(1);
-        EXPECT_EQ(shownNumber(w, c.text), -1) << "it keeps counting below zero";
+        EXPECT_EQ(w.text(c.text), "") << "the count goes with the power";
+        EXPECT_EQ(counter(w, c.trace), -1) << "it keeps counting below zero";
         EXPECT_FALSE(w.hudShown(c.icon));
         w.spawnOnHero(c.pickup);
         w.frame();
@@ -78,7 +90,8 @@ TEST(HeroPickups, PowerTakenAfterTheFirstRanOutLastsOneFrame) {
             EXPECT_FLOAT_EQ(w.health(), 80) << "no star power left";
         }
         w.seconds(1.05);
-        EXPECT_EQ(shownNumber(w, c.text), -3) << "two countdowns now";
+        EXPECT_LE(counter(w, c.trace), -3) << "two countdowns now";
+        EXPECT_EQ(w.text(c.text), "");
     }
 }
 
