@@ -21,6 +21,8 @@ add(['tiles/'+n for n in ['grass_left','grass_mid','grass_right','dirt_left','di
     'snow_left','snow_mid','snow_right','snow_single','frost_left','frost_mid','frost_right','ice_block','pine','snowman','ice_crystal']],64,64)
 add(['backgrounds/sky','backgrounds/sky_desert','backgrounds/sky_night','backgrounds/sky_fire_night','backgrounds/sky_dusk','backgrounds/menu','backgrounds/splash'],800,400)
 add(['backgrounds/hills_island%d'%i for i in (1,2,3)]+['backgrounds/hills_fire_night','backgrounds/hills_wood','backgrounds/hills_quarry'],1600,400); add(['backgrounds/map_island%d'%i for i in (1,2,3)],3200,400)
+# island 1's levels, one look each (gen_bg_island1.py)
+add(['backgrounds/sky_morning','backgrounds/sky_haze','backgrounds/sky_storm','backgrounds/sky_sunset'],800,400); add(['backgrounds/hills_dry','backgrounds/hills_rocks'],1600,400)
 add(['hud/icon_'+n for n in ['coin','diamond','feather','star','stick','gun']],48,48)
 add(['hud/health_frame','hud/health_fill'],200,24); add(['hud/dead_pic'],400,160)
 add(['hud/btn_'+n for n in ['jump','fire','hit','enter','buy']],96,96); add(['hud/btn_gun'],80,80); add(['hud/btn_pause'],56,56)

@@ -1,72 +1,90 @@
-"""Level6, "Cannon row": fire cannons shoot at the hero every 3 s, slow shots
-(2 units/s) at the height of the cannon's mouth. Jump a low shot; stay down
-under a high one; a cannon is also a step. Shots can be seen coming from a
-screen away, and each hits for a fifth of the health bar."""
-from kit import Level
+"""Level6, "Cannon row": fire cannons shoot every 3 s, slow shots (2 units/s)
+at the height of the cannon's mouth, all cannons of the level together, and
+a shot lives 8 s (16 units). Level3 showed one low cannon to jump; here the
+height of the mouth is the lesson: a cannon on a high bridge shoots over the
+head of a hero who stays down; a plank road carries the hero over a low
+cannon's line to the cannon itself, a step down to the ground behind it;
+its start lies beyond the shots' reach, so the jump onto it is a plain one.
+The gate and the ledge of diamond 3 lie out of every cannon's reach."""
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The cannon row at noon on a hazy, hot day: pale sky, dry hills.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_haze.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_dry.svg", 40, 10, 0.4)))
+
+REACH = 16 + 1.5   # a shot's flight, and a margin for the hero's width
+
+
+def road_cannon(lv, end):
+    """A plank road (top 5, the shots fly under it) ending at `end` against
+    a low cannon; the road starts where the cannon's shots no longer reach."""
+    c = end + 0.7                     # the cannon's left side meets the road's end
+    start = int(c - 0.95 - REACH) + 1
+    lv.platform(start, end, 5)
+    lv.cannon(c)
+    return start, c
+
+
+def step_coins(lv, s):
+    """Coins on the jump up onto a road that starts at s."""
+    for dx, y in ((-2, 5.0), (-1, 6.6), (0, 7.2)):
+        lv.coin(s + dx, y)
 
 
 def level():
-    lv = Level("Level6", 208)
-
-    # Teach: one cannon on open ground, coins over the shots show the jump.
-    lv.ground(0, 40)
+    lv = Level("Level6", 196)
+    lv.theme = LOOK
+    lv.ground(0, 196)
     lv.hero(3)
-    lv.coins(6, 4.2, 4)
-    lv.cannon(34)
-    for x in (20, 25):
-        lv.coin_arc(x - 1.5, x + 1.5, 4.6, 1.2, 3)
-    # Off the path: planks over the cannon, out of its line, with diamond 1.
-    lv.platform(27, 30, 5)
-    lv.platform(31, 38, 7)
-    lv.coins(31.5, 8, 5)
-    lv.diamond(37.3, 8.2)
+    lv.coins(6, 4.2, 5)
 
-    # Develop: a cannon on a bridge shoots over the hero's head; walking
-    # under it is safe, jumping there is the mistake.
-    lv.ground(40, 70)
-    lv.platform(56, 62, 6)
-    lv.cannon(60.5, 6)
-    lv.coins(44, 4.2, 8)
-    lv.coins(56.5, 4.2, 5)
+    # Teach: the bridge cannon. Its shots fly at 7.7, over a hero who walks
+    # on; the bridge (underside 6) is out of a jump's reach from the ground.
+    lv.platform(17, 25, 7)
+    lv.cannon(22, 7)
+    lv.coins(15, 4.2, 10)
 
-    # A pool, then a low cannon again.
-    lv.gap(70, 72)
-    lv.ground(72, 97)
-    lv.cannon(92)
-    lv.coin_arc(69.5, 72.5, 4.6, 1.4, 3)
-    lv.coins(76, 4.2, 4)
+    # Develop: the plank road over a low cannon's line; diamond 1 on the
+    # cannon, where the road ends.
+    s, c = road_cannon(lv, 50)
+    step_coins(lv, s)
+    lv.coins(s + 2, 6.2, 12)
+    lv.diamond(c, 5.4)
+    lv.coins(c + 3, 4.2, 5)
 
-    # Planks over water with fireballs hanging in the gaps: jump from the
-    # edge to clear them. Diamond 2 on the arc of the second jump.
-    lv.gap(97, 120)
-    for i, x in enumerate((97, 103, 109, 115)):
-        lv.platform(x, x + 3, 3 + (i % 2))
-        lv.coins(x + 0.5, 4.2 + (i % 2), 3)
-    lv.fireball(101.5, 4.2)
-    lv.fireball(107.5, 4.4)
-    lv.fireball(113.5, 4.2)
-    lv.diamond(108, 7.4)
-    lv.ground(120, 208)
+    # A pool out of reach of the next bridge cannon, whose shots would meet the
+    # top of the jump; then the twist: that bridge cannon over the way, and another
+    # plank road whose cannon (diamond 2) shoots under it.
+    lv.gap(55, 57)
+    lv.coin_arc(54.2, 57.8, 4.6, 1.6, 4)
+    lv.platform(70, 78, 7)
+    lv.cannon(75, 7)
+    lv.coins(67, 4.2, 12)
+    s, c = road_cannon(lv, 104)
+    step_coins(lv, s)
+    lv.coins(s + 2, 6.2, 12)
+    lv.diamond(c, 5.4)
+    lv.coins(c + 3, 4.2, 6)
+    lv.gap(118, 120)
+    lv.coin_arc(117.2, 120.8, 4.6, 1.6, 4)
+    last = c
 
-    # Test: jump the low cannon's shots and the cannon, then on under the
-    # bridge cannon without a jump; a last low cannon.
-    lv.cannon(134)
-    lv.platform(146, 154, 6)
-    lv.cannon(152, 6)
-    lv.coins(122, 4.2, 6)
-    lv.coins(137, 4.2, 6)
-    lv.coins(146.5, 4.2, 7)
-    lv.cannon(176)
-    lv.coins(160, 4.2, 6)
-    # Off the path: a spring behind the last cannon to a ledge with diamond 3.
-    lv.spring(182)
-    lv.platform(184, 188, 7)
-    lv.coins(184.5, 8, 3)
-    lv.diamond(187.5, 8.2)
+    # Off the path, out of every cannon's reach: a spring to a ledge with
+    # diamond 3; the gate after it.
+    lv.coins(124, 4.2, 8)
+    lv.spring(136)
+    lv.platform(138, 144, 7)
+    lv.coins(138.5, 8, 4)
+    lv.diamond(143.3, 8.2)
+    lv.coins(147, 4.2, 8)
+    assert 136 > last + REACH
 
-    lv.gate(194)
-    lv.end(201)
-    lv.decorate(skip=[(26, 38), (55, 63), (90, 94), (132, 136), (144, 155), (174, 178), (180, 184), (192, 203)])
+    lv.gate(172)
+    lv.end(180)
+    lv.decorate(skip=[(14, 26), (30, 52), (67, 79), (84, 107), (134, 146), (170, 182)])
     return lv
 
 
