@@ -111,7 +111,7 @@ bool Window::open() {
     bool full = choice_.update(e_.displayRequest()).value_or(false) && !host_.ownsFullscreen;
     const auto& req = e_.displayRequest();
     int w = req.width > 0 ? req.width : engine::kScreenWidth, h = req.height > 0 ? req.height : engine::kScreenHeight;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (host_.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Three Isles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         std::cerr << "three-isles: cannot open a window (" << SDL_GetError() << "); use --headless to run without one\n";
@@ -210,8 +210,10 @@ void Window::events() {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_HIDDEN:  // a browser tab in the background
                     case SDL_WINDOWEVENT_MINIMIZED: pause(); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED: resume(); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_DISPLAY_CHANGED: resized(); break;

@@ -21,6 +21,9 @@ struct WindowHost {
     // An input script plays at the nominal frame time, so that a replay in a
     // window goes the way it went headless however loaded the machine is.
     bool fixedStepWithScript = true;
+    // Pixels of the screen's density; off where only the software renderer
+    // can draw (a page without WebGL), which fills the window's own size.
+    bool highDpi = true;
 };
 
 class Window {

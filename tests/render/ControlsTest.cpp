@@ -125,6 +125,49 @@ TEST_F(Touch, HeldStickAndTappedJumpWorkTogether) {
     EXPECT_FLOAT_EQ(in().axis("Hor"), 0);
 }
 
+// The stick (260, 290, 120 x 60, centre 320, 320) gets a 20 x 20 knob at its centre.
+TEST_F(Touch, TheKnobFollowsTheFingerWithinTheRingAndGoesBackWhenLifted) {
+    engine::Object* knob = w->createObject("Knob", w->find("Stick"));
+    knob->hud = std::make_unique<engine::HudElement>();
+    knob->hud->rect = {310, 310, 20, 20};
+    auto at = [&] { return std::pair(knob->hud->rect.x + 10, knob->hud->rect.y + 10); };
+    struct Case {
+        float x, y, knobX, knobY;
+    } moves[] = {
+        {350, 330, 350, 330},  // inside the ring: under the finger
+        {300, 315, 300, 315},
+        {500, 320, 380, 320},  // far right: on the ring's edge
+        {320, 390, 320, 350},  // below: the ring is 30 high there
+    };
+    send(finger(SDL_FINGERDOWN, 1, 330, 320));
+    EXPECT_FLOAT_EQ(at().first, 330);
+    for (auto& m : moves) {
+        send(finger(SDL_FINGERMOTION, 1, m.x, m.y));
+        EXPECT_NEAR(at().first, m.knobX, 0.1f) << m.x << "," << m.y;
+        EXPECT_NEAR(at().second, m.knobY, 0.1f) << m.x << "," << m.y;
+    }
+    // Diagonally outside: on the ellipse, in the finger's direction.
+    send(finger(SDL_FINGERMOTION, 1, 420, 420));
+    float nx = (at().first - 320) / 60, ny = (at().second - 320) / 30;
+    EXPECT_NEAR(nx * nx + ny * ny, 1, 0.01f);
+    EXPECT_NEAR((at().second - 320) / (at().first - 320), 1, 0.01f);
+    frame();
+    EXPECT_FLOAT_EQ(in().axis("Hor"), 1);
+
+    // A second finger on the stick, then the first lifts: the knob rests only when both are up.
+    send(finger(SDL_FINGERDOWN, 2, 290, 320));
+    send(finger(SDL_FINGERUP, 1, 420, 420));
+    EXPECT_NEAR(at().first, 290, 0.1f);
+    send(finger(SDL_FINGERUP, 2, 290, 320));
+    EXPECT_FLOAT_EQ(at().first, 320);
+    EXPECT_FLOAT_EQ(at().second, 320);
+
+    // Focus lost while held: back to its place too.
+    send(finger(SDL_FINGERDOWN, 3, 360, 300));
+    controls->releaseAll();
+    EXPECT_FLOAT_EQ(at().first, 320);
+}
+
 TEST_F(Touch, SyntheticEventsBetweenMouseAndTouchCountOnce) {
     // A tap, then the mouse press SDL makes of it, arriving after the finger is up.
     send(finger(SDL_FINGERDOWN, 4, 720, 320));

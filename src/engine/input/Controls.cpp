@@ -160,6 +160,7 @@ void Controls::updateHor() {
 void Controls::hold(const std::string& name, const std::string& source, bool down) { engine_.devices().hold(name, source, down); }
 
 void Controls::releaseAll() {
+    for (auto& [id, p] : pointers_) restKnob(p);
     pointers_.clear();
     stickX_ = stickY_ = 0;
     engine_.devices().releaseAll();
@@ -197,6 +198,29 @@ float Controls::horOf(const Pointer& p, float x) const {
     return std::clamp((x - centre) / radius, -1.0f, 1.0f);
 }
 
+// The knob's centre goes where the finger is, held inside the ring (the
+// stick's rect, an ellipse when it is not square).
+void Controls::moveKnob(Pointer& p, float x, float y) {
+    Object* c = p.control.get();
+    Object* k = p.knob.get();
+    if (!c || !k || !k->hud) return;
+    const Rect& r = c->hud->rect;
+    float rx = std::max(r.w / 2, 1.0f), ry = std::max(r.h / 2, 1.0f);
+    float dx = x - (r.x + rx), dy = y - (r.y + ry);
+    float d = std::hypot(dx / rx, dy / ry);
+    if (d > 1) {
+        dx /= d;
+        dy /= d;
+    }
+    k->hud->rect.x = p.knobRest.x + dx;
+    k->hud->rect.y = p.knobRest.y + dy;
+}
+
+void Controls::restKnob(Pointer& p) {
+    if (Object* k = p.knob.get(); k && k->hud) k->hud->rect = p.knobRest;
+    p.knob = {};
+}
+
 void Controls::pointerDown(const std::string& id, float x, float y) {
     engine_.input().setDevice(Input::Device::Touch);
     if (pointers_.count(id)) pointerUp(id, x, y);  // a lost up: start afresh
@@ -211,6 +235,16 @@ void Controls::pointerDown(const std::string& id, float x, float y) {
             return;
         }
         p.hor = horOf(p, x);
+        if (p.kind == VirtualControl::Kind::Stick)
+            for (Object* child : c->children())
+                if (child->hud) {
+                    p.knob = child;
+                    p.knobRest = child->hud->rect;
+                    for (auto& [other, q] : pointers_)  // a second finger on the same stick
+                        if (q.knob == p.knob) p.knobRest = q.knobRest;
+                    moveKnob(p, x, y);
+                    break;
+                }
         pointers_[id] = p;
         updateHor();
         return;
@@ -223,6 +257,7 @@ void Controls::pointerMove(const std::string& id, float x, float y) {
     auto it = pointers_.find(id);
     if (it == pointers_.end() || it->second.kind == VirtualControl::Kind::Button || !it->second.control) return;
     it->second.hor = horOf(it->second, x);
+    moveKnob(it->second, x, y);
     updateHor();
 }
 
@@ -231,6 +266,7 @@ void Controls::pointerUp(const std::string& id, float x, float y) {
     if (it == pointers_.end()) return;
     Pointer p = it->second;
     pointers_.erase(it);
+    if (std::none_of(pointers_.begin(), pointers_.end(), [&](auto& q) { return q.second.knob == p.knob; })) restKnob(p);
     if (!p.button.empty()) hold(p.button, id, false);
     else if (p.kind != VirtualControl::Kind::Button) updateHor();
     // A tap clicks the button it went down on, if it is lifted over it too.

@@ -9,7 +9,9 @@
 //              dead zone of 0.2
 //   touch      each finger by its id: a finger put down on an on-screen control's
 //              hit area (its rect grown by its padding) works that control until
-//              lifted; a tap on a HUD button or toggle clicks it when lifted over it
+//              lifted; a tap on a HUD button or toggle clicks it when lifted over it;
+//              a stick's knob (its first HUD child) follows the finger within the
+//              stick's ring and goes back to its place when the finger lifts
 //   mouse      the same as one finger; the mouse events SDL makes from touches
 //              are ignored, so a tap counts once
 //
@@ -61,11 +63,15 @@ private:
         std::string button;
         float hor = 0;
         ObjectRef hud;  // the HUD button or toggle it went down on, if no control
+        ObjectRef knob;  // a stick's knob it moves, and where the knob rests
+        Rect knobRest;
     };
     void pointerDown(const std::string& id, float x, float y);
     void pointerMove(const std::string& id, float x, float y);
     void pointerUp(const std::string& id, float x, float y);
     float horOf(const Pointer& p, float x) const;
+    static void moveKnob(Pointer& p, float x, float y);
+    static void restKnob(Pointer& p);
     Object* controlAt(float x, float y) const;
     Object* clickableAt(float x, float y) const;
 
