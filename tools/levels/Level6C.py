@@ -1,23 +1,42 @@
-"""Level6C, "Ice Cave": boxes and blocks under an ice roof, and rocks that
-came down as the level opens. A rock crushes at a touch and breaks any box
-it lands on, so the rockfall leaves boulders on the floor and holes in the
-box bridges; the stick strikes box walls, and a jump from below breaks a box
-in the roof.
+"""Level6C, "Ice Cave": boxes and blocks inside the mountain, under an ice
+roof low enough to read as one, and rocks that come down as the level opens
+(a rock crushes at a touch and breaks any box it lands on). The roof keeps
+every jump and every bounce in view.
 
 1. The cave mouth: rocks fall in sight as the level opens; boulders to jump,
    dry dips two wide, coin blocks to bump, a box step up onto them to
    diamond 1 (off the path).
-2. Box walls up to the roof, struck with the stick; a spring under a box in
-   the roof: the first bounce breaks it, the next goes through the hole to
-   the upper gallery, where more boulders lie.
+2. Box walls up to the roof, struck with the stick; a spring on a step under
+   a roof box: the first bounce breaks it, the next goes up the shaft behind
+   it for its coins; boulders and a dip among ice pillars.
 3. The cave lake on a box bridge: the rocks fell through it, two boxes at a
-   time; holes two wide over water. Boxes in the roof over the bridge, one
-   of them under the alcove of diamond 2.
+   time; holes two wide over water. Coin blocks over the bridge, a roof box
+   under the alcove of diamond 2.
 4. The test: a longer bridge of boxes and ice, boulders resting on the ice,
-   holes in the boxes, a box wall on the bridge; diamond 3 on a high shelf
-   past the lake, reached by a spring under a roof box.
+   holes in the boxes, a box wall on the bridge; diamond 3 on a shelf past
+   the lake, reached by a spring; the gate, and out into
+   the night.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Inside the mountain: a wall of dark ice behind, ice pillars before it.
+ICE_CAVE = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_ice_cave.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_ice_cave.svg", 40, 10, 0.4)))
+
+ROOF = 9      # the cave roof's underside: a jump's top stays under it
+
+
+def icicles(lv, x0, x1, long=()):
+    """Teeth of ice under the roof from x0 to x1, every third column one
+    deep (a jump's top just brushes them), the columns in `long` two deep
+    (where the hero only walks)."""
+    for x in range(x0, x1, 3):
+        lv.wall(x, ROOF - 1, ROOF)
+    for x in long:
+        lv.wall(x, ROOF - 2, ROOF)
 
 
 def box_bridge(lv, x0, x1, top, holes=(), rocks=()):
@@ -32,60 +51,68 @@ def box_bridge(lv, x0, x1, top, holes=(), rocks=()):
 
 def level():
     lv = Level("Level6C", 232, island=3)
+    lv.theme = ICE_CAVE
 
     # 1. the cave mouth: the rockfall, dips, coin blocks and diamond 1
     lv.ground(0, 56)
     lv.hero(3)
     lv.pickup("Steck", 7)
     lv.coins(4, 4.2, 2)
-    lv.roof(10, 56, 9)
+    lv.roof(10, 54, ROOF)
+    icicles(lv, 10, 44, long=(10, 28))
+    icicles(lv, 51, 54, long=(52,))
     for x in (14, 20):
-        lv.fall_rock(x, 8)
+        lv.fall_rock(x, 7.5)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
     lv.ground(24, 26, top=1)
     lv.coin_arc(23, 27, 4.6, 1.6, 3)
     lv.ground(30, 32, top=1)
     lv.coin_arc(29, 33, 4.6, 1.6, 3)
-    lv.box(35, 3)                                    # a step up
-    for x in (37, 38, 39):
+    lv.fall_rock(36, 7.5)
+    lv.coin_arc(34.2, 37.8, 5.2, 1.2, 3)
+    lv.ground(40, 42, top=1)
+    lv.coin_arc(39, 43, 4.6, 1.6, 3)
+    lv.box(45, 3)                                    # a step up
+    for x in (47, 48, 49):
         lv.coin_block(x, 5)
-    lv.diamond(39.5, 7)
-    lv.coins(37.5, 6.9, 2)
-    lv.fall_rock(47, 8)
-    lv.coin_arc(45.2, 48.8, 5.2, 1.2, 3)
-    lv.ground(50, 52, top=1)
-    lv.coin_arc(49, 53, 4.6, 1.6, 3)
+    lv.diamond(49.5, 7)
+    lv.coins(47.5, 6.9, 2)
 
-    # 2. box walls to the roof, struck with the stick
+    # 2. box walls to the roof, struck with the stick; the spring's shaft
     for x in (54, 55):
-        for y in range(3, 9):
+        for y in range(3, ROOF):
             lv.box(x, y)
-    lv.ground(56, 78)
-    # a low cave: its roof is an ice shelf one block thick, open above
-    lv.wall(56, 7, 8, "stone", width=15)
-    lv.wall(72, 7, 8, "stone", width=6)
-    for y in range(3, 7):
+    lv.ground(56, 116)
+    lv.roof(54, 70, ROOF)
+    icicles(lv, 57, 70, long=(58, 64, 67))
+    for y in range(3, ROOF):
         lv.box(61, y)
     lv.coins(57, 4.2, 3)
     lv.coins(62.5, 4.2, 4)
-    # the spring under a box in the roof: the hole leads up to the gallery
+    # the spring under a box in the roof: the hole leads up a shaft of coins
     lv.ground(71, 72, top=4)
-    lv.box(71, 7)
     lv.spring(71.5)
-    lv.coins(71.5, 9, 2, dx=0, dy=1)
-    lv.ground(78, 104, top=8)
-    for x in (84, 90, 96):
-        lv.fall_rock(x, 11.5)
-        lv.coin_arc(x - 1.8, x + 1.8, 10.2, 1.0, 3)
-    lv.coins(79, 9.2, 3)
-    lv.coins(98, 9.2, 6)
+    lv.roof(70, 74, ROOF)
+    lv.box(71, ROOF - 2)
+    lv.wall(70, ROOF - 2, ROOF)
+    lv.wall(72, ROOF - 2, ROOF, width=2)
+    lv.coins(71.5, ROOF - 0.5, 1)
+    lv.coins(71.5, 5.6, 1)
+    lv.roof(74, 112, ROOF)
+    icicles(lv, 75, 112, long=(75, 102, 108))
+    for x in (84, 98):
+        lv.fall_rock(x, 7.5)
+        lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
+    lv.ground(91, 93, top=1)
+    lv.coin_arc(90, 94, 4.6, 1.6, 3)
+    for x in (104, 105, 106):
+        lv.coin_block(x, 6)
+    lv.coins(108, 4.2, 3)
 
     # 3. the cave lake on a box bridge: holes the rocks broke
-    lv.steps(104, 4, width=2, rise=-1, top=8)     # 7, 6, 5, 4
-    lv.ground(112, 116, top=3)
-    lv.coins(105, 8.2, 2)
-    lv.coins(109, 6.2, 2)
-    lv.roof(112, 150, 9)
+    lv.roof(112, 152, ROOF)
+    icicles(lv, 112, 134, long=(113,))
+    icicles(lv, 138, 152, long=(147, 150))
     lv.gap(116, 146)
     box_bridge(lv, 116, 146, 3, rocks=(121, 122, 131, 132, 139, 140))
     lv.coins(117, 4.2, 3)
@@ -96,23 +123,24 @@ def level():
     for x in (125, 126, 128):
         lv.coin_block(x, 6)
     lv.box(135, 6)                                  # under the alcove of diamond 2
-    lv.wall(134, 7, 9, "stone")
-    lv.wall(136, 7, 9, "stone")
+    lv.wall(134, 7, ROOF, "stone")
+    lv.wall(136, 7, ROOF, "stone")
     lv.diamond(135.5, 7.6)
     lv.ground(146, 152, top=3)
     lv.coins(143, 4.2, 8)
 
     # 4. the test: boxes and ice over the long lake
-    lv.roof(150, 196, 8)
+    lv.roof(152, 196, ROOF)
+    icicles(lv, 153, 196)
     lv.gap(152, 196)
     box_bridge(lv, 152, 160, 3, rocks=(156, 157))
     lv.platform(160, 166, 3, tile="stone")
-    lv.fall_rock(163, 7)
+    lv.fall_rock(163, 6.5)
     box_bridge(lv, 166, 176, 3, rocks=(169, 170))
-    for y in range(3, 8):
+    for y in range(3, ROOF):
         lv.box(174, y)
     lv.platform(176, 182, 3, tile="stone")
-    lv.fall_rock(179, 7)
+    lv.fall_rock(179, 6.5)
     box_bridge(lv, 182, 196, 3, rocks=(185, 186, 191, 192))
     lv.coins(153, 4.2, 3)
     lv.coin_arc(155.5, 158.5, 4.6, 1.6, 3)
@@ -125,17 +153,18 @@ def level():
     lv.ground(196, 232)
 
     # off the path: a spring under a roof box, to the shelf of diamond 3
+    lv.roof(196, 214, ROOF)
+    icicles(lv, 206, 214, long=(209, 212))
     lv.ground(198, 199, top=4)
-    lv.box(198, 8)
-    lv.spring(198.5)
-    lv.platform(200, 205, 7, tile="stone")
-    lv.diamond(204, 7.9)
-    lv.coins(200.5, 7.9, 3)
+    lv.spring(198.5, 4)
+    lv.platform(199, 205, 6, tile="stone")
+    lv.diamond(204, 6.9)
+    lv.coins(200.5, 6.9, 3)
     lv.coins(206, 4.2, 8)
 
     lv.gate(216)
     lv.end(224)
-    lv.decorate(skip=[(0, 212), (214, 226)])
+    lv.decorate(every=4, skip=[(0, 2), (8, 214), (215, 217)])
     return lv
 
 
