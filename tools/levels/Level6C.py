@@ -68,11 +68,10 @@ def level():
     lv.coin_arc(23, 27, 4.6, 1.6, 3)
     lv.ground(30, 32, top=1)
     lv.coin_arc(29, 33, 4.6, 1.6, 3)
-    lv.fall_rock(36, 7.5)
-    lv.coin_arc(34.2, 37.8, 5.2, 1.2, 3)
-    lv.ground(40, 42, top=1)
-    lv.coin_arc(39, 43, 4.6, 1.6, 3)
-    lv.box(45, 3)                                    # a step up
+    lv.ground(37, 39, top=1)
+    lv.coin_arc(36, 40, 4.6, 1.6, 3)
+    lv.box(44, 3)                                    # a step up
+    lv.box(45, 3)
     for x in (47, 48, 49):
         lv.coin_block(x, 5)
     lv.diamond(49.5, 7)
@@ -100,11 +99,11 @@ def level():
     lv.coins(71.5, 5.6, 1)
     lv.roof(74, 112, ROOF)
     icicles(lv, 75, 112, long=(75, 102, 108))
-    for x in (84, 98):
+    lv.ground(82, 84, top=1)
+    lv.coin_arc(81, 85, 4.6, 1.6, 3)
+    for x in (91, 98):
         lv.fall_rock(x, 7.5)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
-    lv.ground(91, 93, top=1)
-    lv.coin_arc(90, 94, 4.6, 1.6, 3)
     for x in (104, 105, 106):
         lv.coin_block(x, 6)
     lv.coins(108, 4.2, 3)
