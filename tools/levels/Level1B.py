@@ -16,7 +16,7 @@ COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
 def level():
-    lv = Level("Level1B", 170, island=2)
+    lv = Level("Level1B", 190, island=2)
     lv.ground(0, 22)
     lv.hero(3)
     lv.coins(6, 4.2, 4)
@@ -24,20 +24,21 @@ def level():
     lv.coins(15, 4.2, 4)
 
     # 1. the first dune and its hollow, a troll in full view below
-    x = lv.steps(22, 2, width=3)                 # 4, 5
+    x = lv.steps(21, 2, width=4)                 # 4, 5: room to land before each jump
     lv.ground(x, 31, top=4)
     lv.ground(31, 43)                            # the hollow, 12 wide
     lv.troll(37, 32, 42, y=3.4, **COIN)
     lv.coin_arc(31, 35, 5, 2.5, 4)
     lv.coins(38, 6, 3)
-    x = lv.steps(43, 2, width=3)                 # 4, 5
+    x = lv.steps(43, 1, width=5)                 # 4, then the crest at 5
 
-    # 2. the diamond troll, in a wider hollow under a dune crest
-    lv.ground(x, 52, top=6)
-    lv.coins(49.5, 7, 3)
-    lv.platform(53, 57, top=8)                   # off the crest: diamond 2
-    lv.diamond(56, 9)
-    lv.coins(53.5, 9, 2)
+    # 2. the diamond troll, in a wider hollow under a dune crest; the crest
+    # and its plank stay low enough that a jump off them stays under the HUD
+    lv.ground(x, 52, top=5)
+    lv.coins(49.5, 6.2, 3)
+    lv.platform(53, 57, top=7)                   # off the crest: diamond 2
+    lv.diamond(56, 8)
+    lv.coins(53.5, 8, 2)
     lv.ground(52, 55, top=4)
     lv.ground(55, 71)                            # the hollow, 16 wide
     lv.troll(64, 56, 70, y=3.4)                  # drops diamond 1
@@ -45,39 +46,45 @@ def level():
     lv.coins(66, 4.2, 3)
     lv.ground(71, 76, top=4)
 
-    # 3. the oasis: planks over water, a troll on each
-    lv.gap(76, 108)
-    lv.platform(78, 86, top=5)
-    lv.troll(83, 78.2, 85.8, y=5.4, **COIN)
-    lv.coin_arc(75.5, 79, 5.5, 1.5, 3)
-    lv.platform(89, 99, top=5)
-    lv.troll(92, 89.2, 98.8, y=5.4, **COIN)
-    lv.coin_arc(85.5, 89.5, 6, 1.5, 3)
-    lv.coins(91, 7, 4, dx=2)
-    lv.platform(102, 106, top=5)
-    lv.coin_arc(98.5, 102.5, 6, 1.5, 3)
-    lv.ground(108, 118, top=4)
-    lv.coin_arc(105.5, 108.5, 5.5, 1, 3)
+    # 3. the oasis: planks over water, a troll on each; every plank runs on
+    # past the end of its troll's walk by more than a jump, so a hero who
+    # jumps the troll wherever he meets it lands on wood
+    lv.gap(76, 109)
+    lv.platform(78, 89, top=4)
+    lv.troll(83, 79.5, 84.5, y=4.4, **COIN)     # walks 80.3 .. 83.7
+    lv.coin_arc(75.5, 79, 5, 1.5, 3)
+    lv.coins(85.5, 5.2, 3)
+    lv.platform(91, 102, top=4)
+    lv.troll(95, 92.5, 97.5, y=4.4, **COIN)     # walks 93.3 .. 96.7
+    lv.coin_arc(88.5, 91.5, 5.2, 1.2, 3)
+    lv.coins(93, 6.5, 3, dx=2)
+    lv.coins(98.5, 5.2, 3)
+    lv.platform(104, 107, top=4)
+    lv.coin_arc(101.5, 104.5, 5.2, 1.2, 3)
+    lv.ground(109, 118, top=4)
+    lv.coin_arc(106.5, 109.5, 5.2, 1, 3)
 
-    # 4. the high dune off the path: steps up, the third diamond over a hollow
-    x = lv.steps(112, 3, width=2, top=4)         # 5, 6, 7
-    lv.ground(x, 124, top=7)
-    lv.coins(118.5, 8, 5)
-    lv.platform(126, 129, top=8)
-    lv.diamond(127.5, 9)
-    lv.ground(124, 132, top=3)                   # the path runs under it
+    # 4. the high dune off the path: a step up, the third diamond on a plank
+    # over the hollow the path runs through
+    x = lv.steps(112, 1, width=2, top=4)         # 5
+    lv.ground(x, 124, top=5)
+    lv.coins(118.5, 6.2, 5)
+    lv.platform(126, 129, top=6)
+    lv.diamond(127.5, 7)
+    lv.ground(124, 135, top=3)                   # the path runs under it
     lv.coins(125, 4.2, 6)
 
     # 5. the long hollow with two trolls walking towards each other
-    lv.ground(132, 135, top=4)
-    lv.ground(135, 155)
-    lv.troll(139, 136, 154, y=3.4, **COIN)
-    lv.troll(150, 136, 154, y=3.4, **COIN)
+    lv.ground(135, 158)                          # room to land past their walk
+    lv.troll(139, 136, 153, y=3.4, **COIN)
+    lv.troll(150, 136, 153, y=3.4, **COIN)
     lv.coins(140, 6.5, 10)
-    lv.ground(155, 170, top=4)
-    lv.gate(160)
-    lv.end(166)
-    lv.decorate(every=6, skip=[(10, 14), (30, 44), (54, 72), (132, 170)])
+    # the sand runs on past the level end, so the camera that leads the hero
+    # never shows past the end wall
+    lv.ground(158, 190, top=4)
+    lv.gate(163)
+    lv.end(169)
+    lv.decorate(every=6, skip=[(10, 14), (30, 44), (54, 72), (132, 171)])
     return lv
 
 
