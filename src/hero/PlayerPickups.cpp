@@ -82,12 +82,15 @@ void Player::takeDimound(engine::Object& o) {
     engine().destroy(&o);
 }
 
+// A gun found with no shots left gives its own twelve: otherwise it would be
+// taken and disarm the hero again in the same frame.
 void Player::takeGun(engine::Object& o) {
     if (OnGun) {
         GunCount = GunCount + 12;
     } else {
         OnGun = true;
         setInt(RunName, 1);
+        if (GunCount < 1) GunCount = GunCount + 12;
     }
     engine().destroy(&o);
 }

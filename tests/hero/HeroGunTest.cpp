@@ -45,6 +45,27 @@ TEST(HeroGun, TwelveShotsAGunAndTwelveMoreFromASecond) {
     }
 }
 
+// A gun gives 12 shots whenever the hero holds none: the first of a level (the
+// 12 set before the first frame), one found after the shots ran out, and one
+// while armed adds 12 to what is left.
+TEST(HeroGun, AGunFoundWithNoShotsLeftGivesItsTwelve) {
+    World w;
+    w.load();
+    w.settle();
+    pickGun(w);
+    EXPECT_EQ(w.text("GunText"), "12") << "the first gun keeps the 12 of the level's start";
+    EXPECT_EQ(fire(w, 5), 5);
+    pickGun(w);
+    EXPECT_EQ(w.text("GunText"), "19") << "armed: 7 left and 12 more";
+    EXPECT_EQ(fire(w, 25), 19);
+    ASSERT_FALSE(Player::OnGun);
+    pickGun(w);
+    EXPECT_TRUE(Player::OnGun) << "armed again, not for one frame only";
+    EXPECT_TRUE(w.hudShown("GunButten"));
+    EXPECT_EQ(w.text("GunText"), "12");
+    EXPECT_EQ(fire(w, 13), 12);
+}
+
 // The gun runs and idles with its own animation names.
 TEST(HeroGun, ArmedHeroRunsWithTheGunParameters) {
     World w;
