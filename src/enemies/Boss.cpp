@@ -26,6 +26,11 @@ void Boss::describe(engine::Fields& f) {
     f.field("HurtSound", HurtSound);
     f.field("DeathSound", DeathSound);
     f.field("WinSound", WinSound);
+    f.field("ShotPickup", ShotPickup);
+    f.field("shotSpot1", shotSpot1);
+    f.field("shotSpot2", shotSpot2);
+    f.field("WinBanner", WinBanner);
+    for (const char* name : {"ShotPickup", "shotSpot1", "shotSpot2", "WinBanner"}) f.optional(name);
     f.method("Rocking", [this] { Rocking(); });
     f.method("Attacking", [this] { Attacking(); });
 }
@@ -44,6 +49,7 @@ void Boss::onStart() {
 engine::Sequence Boss::Fire() {
     for (;;) {
         Attack = !Attack;
+        if (!Attack) layShots();
         co_await engine::wait(kPhase);
     }
 }
@@ -53,6 +59,13 @@ void Boss::Rocking() {
     const float x1 = pos1->position().x, x2 = pos2->position().x;
     const float x = engine().random().range(std::min(x1, x2), std::max(x1, x2));
     engine().spawn(Rock, {x, pos1->position().y, 0});
+}
+
+void Boss::layShots() {
+    if (!ShotPickup || Health <= 0) return;
+    const engine::ObjectRef spots[2] = {shotSpot1, shotSpot2};
+    const int i = turn_++ % 2;
+    if (spots[i] && !laid_[i]) laid_[i] = engine().spawn(ShotPickup, spots[i]->position());
 }
 
 void Boss::sound(const engine::TemplateRef& t) {
@@ -102,6 +115,7 @@ void Boss::update() {
         cancelInvoke("Rocking");
         Cameras->setInteger("ch", 1);
         if (engine::Collider* c = object().firstCollider()) c->setEnabled(false);
+        if (WinBanner) WinBanner->setActive(true);
         start(win());
         if (!deathHeard_) {
             deathHeard_ = true;

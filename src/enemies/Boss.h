@@ -30,10 +30,20 @@ public:
     // Sounds of the fight, spawned at the boss: a damaging hit, its death, and
     // the win jingle a moment after the death. Empty plays nothing.
     engine::TemplateRef HurtSound, DeathSound, WinSound;
+    // Shots for the next attack: at the start of each rest phase a copy of
+    // ShotPickup is laid at shotSpot1, then at shotSpot2, in turn; a spot whose
+    // last copy still lies there is skipped. Empty lays nothing.
+    engine::TemplateRef ShotPickup;
+    engine::ObjectRef shotSpot1, shotSpot2;
+    // Shown from the boss's death until the menu loads. Empty shows nothing.
+    engine::ObjectRef WinBanner;
 
 private:
     bool Attack = false;
     bool deathHeard_ = false;
+    engine::ObjectRef laid_[2];
+    int turn_ = 0;
+    void layShots();
     engine::Sequence cheer();
     void sound(const engine::TemplateRef& t);
 

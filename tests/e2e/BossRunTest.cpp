@@ -88,7 +88,7 @@ TEST_P(BossRun, TheScriptBeatsTheBossWithoutDyingAndTheSaveRecordsTheWin) {
     const std::string dir = fixture::tempDir(std::string("boss-run-") + c.scene);
     const std::string trace = dir + "/trace.jsonl", save = dir + "/PlayerData.dat";
     int status = 0;
-    std::string out = run(game() + " --headless --input \"" + kScripts + c.scene + ".input\" --frames 400 --data-dir \"" + dir +
+    std::string out = run(game() + " --headless --input \"" + kScripts + c.scene + ".input\" --frames 2400 --data-dir \"" + dir +
                               "\" --trace \"" + trace + "\"",
                           &status);
     ASSERT_EQ(status, 0) << out;
@@ -97,7 +97,7 @@ TEST_P(BossRun, TheScriptBeatsTheBossWithoutDyingAndTheSaveRecordsTheWin) {
     EXPECT_EQ(f.deaths, 0) << "the hero dodges every rock";
     EXPECT_GT(f.closeRocks, 0) << "rocks did come down near the hero";
     ASSERT_GE(f.bossDied, 0) << "the boss never fell";
-    EXPECT_LT(f.bossDied, 250) << "beaten in the first attack phase";
+    EXPECT_GT(f.bossDied, 500) << "a fight of two attack phases at least";
     ASSERT_GE(f.menu, 0);
     EXPECT_NEAR(f.menu - f.bossDied, 150, 1) << "the menu 3 s after the boss's death";
     const std::string shown = run(game() + " save show \"" + save + "\"", &status);
@@ -105,6 +105,21 @@ TEST_P(BossRun, TheScriptBeatsTheBossWithoutDyingAndTheSaveRecordsTheWin) {
     EXPECT_EQ(member(shown, "BossDead1"), c.dead1) << shown;
     EXPECT_EQ(member(shown, "BossDead2"), c.dead2) << shown;
     EXPECT_EQ(member(shown, "BossDead3"), c.dead3) << shown;
+}
+
+// Fire at a person's rate: presses of E at least 10 frames apart (5 a second).
+TEST_P(BossRun, TheScriptFiresAtMostFiveTimesASecond) {
+    int last = -1000, presses = 0;
+    for (const std::string& l : lines(readAll(kScripts + GetParam().scene + ".input"))) {
+        std::stringstream ss(l);
+        int frame = 0;
+        std::string control, value;
+        if (!(ss >> frame >> control >> value) || control != "E" || value != "down") continue;
+        EXPECT_GE(frame - last, 10) << "two presses of fire at frames " << last << " and " << frame;
+        last = frame;
+        ++presses;
+    }
+    EXPECT_GE(presses, 34) << "at least one press for each hit the boss takes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossRun,
@@ -117,7 +132,7 @@ TEST(BossRoad, FromTheMapIntoBossOneToTheMenuAndThroughARestart) {
     int status = 0;
     std::string out = run(game() + " save write \"" + save + "\" " + kOpenIsland1, &status);
     ASSERT_EQ(status, 0) << out;
-    out = run(game() + " --headless --input \"" + kScripts + "road_boss1.input\" --frames 700 --data-dir \"" + dir +
+    out = run(game() + " --headless --input \"" + kScripts + "road_boss1.input\" --frames 2400 --data-dir \"" + dir +
                   "\" --trace \"" + trace + "\"",
               &status);
     ASSERT_EQ(status, 0) << out;

@@ -3,6 +3,7 @@
 // tests shoot the game's bullet at the boss themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <map>
@@ -215,6 +216,38 @@ TEST(Boss, TheThirtyFourthDamagingBulletKillsAndEmptiesTheBar) {
     const size_t rocks = w.rocks.size();
     w.until(w.now() + 1.9);
     EXPECT_EQ(w.rocks.size(), rocks);
+}
+
+// Each rest phase lays a gun at the next spot in turn; a spot whose gun still
+// lies there is passed over, and a dead boss lays none.
+TEST(Boss, RestPhasesLayGunsAtTheSpotsInTurnSkippingOneStillTaken) {
+    World w;
+    auto guns = [&w] {
+        std::vector<float> xs;
+        for (engine::Object* g : w.engine->findAllWithTag("Gun")) xs.push_back(g->position().x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    w.until(4.9);
+    EXPECT_TRUE(guns().empty()) << "none during the first attack";
+    w.until(5.1);
+    EXPECT_EQ(guns(), (std::vector<float>{3}));
+    w.until(15.1);
+    EXPECT_EQ(guns(), (std::vector<float>{3, 6}));
+    w.until(25.1);
+    EXPECT_EQ(guns(), (std::vector<float>{3, 6})) << "the first spot's gun still lies there";
+    for (engine::Object* g : w.engine->findAllWithTag("Gun"))
+        if (g->position().x == 3) w.engine->destroy(g);  // taken
+    w.until(35.1);
+    EXPECT_EQ(guns(), (std::vector<float>{6})) << "its turn came at the second spot, which is taken";
+    w.until(42.2);
+    EXPECT_FALSE(w.object("BossHud/Win").activeSelf());
+    w.hit(34);  // dead about 2 s before the next rest, which would lay at the first spot
+    w.frame();
+    EXPECT_TRUE(w.object("BossHud/Win").activeSelf()) << "the win is shown from the death";
+    w.until(45.1);
+    ASSERT_EQ(w.engine->sceneName(), "Boss1");
+    EXPECT_EQ(guns(), (std::vector<float>{6})) << "a dead boss lays nothing";
 }
 
 TEST(Boss, CameraParameterMovesOnlyInTheFirstBossScene) {
