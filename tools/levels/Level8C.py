@@ -1,27 +1,37 @@
-"""Level8C, "The Summit": the last level of the game, a gauntlet of all the
-mountain's dangers, one after another with no rest between them.
+"""Level8C, "The Summit": the last level of the game, out on the mountain's
+top above the clouds, a gauntlet of all its dangers one after another with
+no rest between them, and all of it in the open.
 
 1. The stick and a troll on the snow, struck twice.
 2. Spike ledges over water: land behind each spike, jump it as it comes
-   back; a spring at the second ledge's end to the ice shelf of diamond 1
+   back; at the second ledge's end a jump up to the ice shelf of diamond 1
    (off the path).
-3. The ice cave: boulders of the rockfall, a box wall to the roof struck
-   with the stick, a troll in the low cave too low to jump it, the spring
-   under its roof box, up through the hole to a gallery of boulders.
+3. The icefall: rocks come down on the ridge as the level opens and lie in
+   the way to be jumped; a troll between them, struck; an ice wall struck;
+   a spike on the snow.
 4. Holders over the lake under the fire of the far bank's cannon: its shots
    pass under a hero on a fresh holder, and hit one who lands twice on the
    same holder (diamond 2 on the jump between two of them).
-5. The rock race: rocks sleep under an ice bridge; the switch past it sets
-   them rolling; a gap, a spike on the snow, the spring up to the terrace,
-   whose wall stops them; diamond 3 on the jump over the gap.
+5. The rock race: rocks sleep under an ice bridge; past its end, under an
+   overhang that keeps every way down low, the switches lie where the hero
+   lands, and set them rolling; a gap (diamond 3 over it), a spike on the
+   snow, the jump up onto the terrace, whose wall stops them.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Above the clouds: a sky full of stars, only the highest peaks below.
+SUMMIT = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_summit.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_summit.svg", 40, 10, 0.4)))
 
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
 def level():
     lv = Level("Level8C", 258, island=3)
+    lv.theme = SUMMIT
 
     # 1. the stick and a troll
     lv.ground(0, 45)
@@ -35,48 +45,36 @@ def level():
     # 2. spike ledges over water
     lv.gap(45, 47)
     lv.coin_arc(44.5, 47.5, 4.8, 2.0, 4)
-    lv.ground(47, 57, top=4)
+    lv.ground(47, 58, top=3)
     lv.spike(52, 48.5, 56.5)
-    lv.coins(48, 5.2, 8)
-    lv.ground(57, 58, top=4)
+    lv.coins(48, 4.2, 8)
     lv.gap(58, 60)
-    lv.coin_arc(57.5, 60.5, 5.8, 2.0, 4)
-    lv.ground(60, 70, top=5)
+    lv.coin_arc(57.5, 60.5, 5.2, 2.0, 4)
+    lv.ground(60, 70, top=4)
     lv.spike(65, 61.5, 68)
-    lv.coins(61, 6.2, 6)
-    lv.spring(69)
-    lv.coins(69, 7.5, 2, dx=0, dy=1.2)
-    lv.platform(71, 76, 8, tile="stone")
-    lv.coins(71.5, 8.9, 3)
-    lv.diamond(75, 8.9)
+    lv.coins(61, 5.2, 6)
+    # off the path: the ice shelf of diamond 1, a jump up from the ledge's end
+    lv.platform(71, 76, 6, tile="stone")
+    lv.coins(71.5, 6.9, 3)
+    lv.diamond(75, 6.9)
 
-    # 3. the ice cave
-    lv.ground(70, 122)
-    lv.roof(78, 100, 9)
-    for x in (84, 90):
-        lv.fall_rock(x, 8)
+    # 3. the icefall: rocks come down on the ridge as the level opens; a troll
+    # between them, struck; an ice wall struck; a spike on the snow
+    lv.ground(70, 152)
+    for x in (86, 94):
+        lv.fall_rock(x, 9)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
-    for x in (96, 97):
-        for y in range(3, 9):
+    lv.troll(104, 97.5, 110, y=3.4, **COIN)
+    lv.coins(99, 4.2, 4)
+    for x in (114, 115):
+        for y in range(3, 7):
             lv.box(x, y)
-    lv.wall(100, 7, 8, "stone", width=15)
-    lv.wall(116, 7, 8, "stone", width=6)
-    lv.coins(101, 4.2, 4)
-    lv.coins(107, 4.2, 4)
-    # a troll in the low cave, where no jump clears it: strike it
-    lv.troll(110, 104, 113.5, y=3.4, **COIN)
-    lv.ground(115, 116, top=4)
-    lv.box(115, 7)
-    lv.spring(115.5)
-    lv.coins(115.5, 9, 2, dx=0, dy=1)
-    lv.ground(122, 140, top=8)
-    for x in (128, 134):
-        lv.fall_rock(x, 11.5)
-        lv.coin_arc(x - 1.8, x + 1.8, 10.2, 1.0, 3)
-    lv.coins(123, 9.2, 3)
-    lv.steps(140, 4, width=2, rise=-1, top=8)     # 7, 6, 5, 4
-    lv.coins(141, 8.2, 2)
-    lv.coins(145, 6.2, 2)
+    lv.coins(117, 4.2, 4)
+    lv.spike(128, 124, 133)
+    lv.coins(124, 4.2, 9)
+    lv.fall_rock(140, 9)
+    lv.coin_arc(138.2, 141.8, 5.2, 1.2, 3)
+    lv.coins(144, 4.2, 4)
 
     # 4. holders over the lake under cannon fire
     lv.ground(148, 152, top=3)
@@ -89,26 +87,28 @@ def level():
     lv.cannon(186)
     lv.coins(176, 4.2, 6)
 
-    # 5. the rock race
+    # 5. the rock race: rocks asleep under an ice bridge; under an overhang
+    # past its end, the switches lie where any way down off the bridge lands
     lv.ground(192, 194, top=4)
     lv.platform(194, 210, 6)
     for x in (197, 200, 203, 206):
         lv.rock(x, 3)
     lv.coins(195, 7, 8)
-    lv.rock_switch(214)
+    lv.platform(209, 217, 9, tile="stone")
+    for x in (211, 212, 213, 214):
+        lv.rock_switch(x + 0.5, 3)
     lv.coins(217, 4.2, 5)
-    lv.gap(224, 227)
-    lv.diamond(225.5, 6.2)
-    lv.coin_arc(223.5, 227.5, 4.8, 1.4, 4)
-    lv.spike(232, 229, 235.5)
-    lv.coins(229, 4.2, 8)
-    lv.spring(243)
-    lv.ground(246, 258, top=7)
-    lv.coins(246.5, 8, 2)
+    lv.gap(222, 225)
+    lv.diamond(223.5, 6.2)
+    lv.coin_arc(221.5, 225.5, 4.8, 1.4, 4)
+    lv.spike(230, 227.5, 233.5)
+    lv.coins(228, 4.2, 5)
+    lv.ground(237, 258, top=5)
+    lv.coins(238, 6.2, 3)
 
     lv.gate(250)
     lv.end(255)
-    lv.decorate(skip=[(0, 258)])
+    lv.decorate(every=6, skip=[(44, 78), (150, 176), (190, 240), (249, 252)])
     return lv
 
 
