@@ -9,6 +9,9 @@
 #include "progress/PLayerData.h"
 #include "progress/StoreCounters.h"
 
+ControlGame::ControlGame() = default;
+ControlGame::~ControlGame() = default;
+
 int32_t ControlGame::Coins = 0;
 int32_t ControlGame::level1 = 0, ControlGame::level2 = 0, ControlGame::level3 = 0, ControlGame::level4 = 0,
         ControlGame::level5 = 0, ControlGame::level6 = 0, ControlGame::level7 = 0, ControlGame::level8 = 0,
@@ -117,32 +120,52 @@ bool ControlGame::keepUnreadable(std::string* error) {
 void ControlGame::SaveGame() {
     PLayerData data;
     for (std::size_t i = 0; i < kStoreCounters.size(); ++i) data[i] = *kStoreCounters[i].value;
-    std::vector<uint8_t> bytes = writeSaveRecord(data);
-    engine::Storage& storage = engine().storage();
-    // Every frame the file must hold the current counters; it already does
-    // when they are the bytes last written and the file is still the one
-    // written then (same identity, size and times). Only then is the write,
-    // and its rename, left out.
-    if (!flushNext_ && !keepPending_ && lastWritten_ && bytes == lastWritten_->bytes &&
-        storage.identity(savePath()) == lastWritten_->file)
-        return;
-    // A flush costs a disk write; only new progress needs to survive a power cut.
-    const bool durable = flushNext_ || bytes != lastFlushed_;
     std::string why;
-    if (!keepUnreadable(&why) || !storage.replaceFile(savePath(), bytes, durable, &why)) {
-        lastWritten_.reset();
+    if (!keepUnreadable(&why)) {
         if (!saveFailing_)
             engine().log().warning("cannot save the progress: " + why + "; trying again every frame");
         saveFailing_ = true;
         return;
     }
-    saveFailing_ = false;
-    if (auto file = storage.identity(savePath())) lastWritten_ = Written{bytes, *file};
-    else lastWritten_.reset();
-    if (durable) {
-        lastFlushed_ = std::move(bytes);
+    if (!writer_) writer_ = std::make_unique<engine::SaveWriter>(engine().storage(), savePath());
+    // Every frame the file must hold the current counters. The writer does the
+    // disk work on its own thread; it already holds them when they are the
+    // counters last handed, and then the writer only looks whether someone
+    // else changed the file meanwhile.
+    if (flushNext_ || !handed_ || data != *handed_) {
+        // A flush costs a disk write; only new progress needs to survive a power cut.
+        const bool durable = flushNext_ || data != flushed_;
+        writer_->write(writeSaveRecord(data), durable);
+        handed_ = data;
+        if (durable) flushed_ = data;
+    } else {
+        writer_->check();
+    }
+    if (flushNext_) {
+        writer_->finish();
         flushNext_ = false;
     }
+    noteOutcome();
+}
+
+// A failure shows in the frame after the writer met it; one warning until a
+// save succeeds again.
+void ControlGame::noteOutcome() {
+    if (!writer_->failing()) {
+        saveFailing_ = false;
+        return;
+    }
+    engine::SaveWriter::Outcome out = writer_->outcome();
+    if (!out.failed) return;
+    if (!saveFailing_)
+        engine().log().warning("cannot save the progress: " + out.error + "; trying again every frame");
+    saveFailing_ = true;
+}
+
+void ControlGame::WaitForWriter() {
+    if (!writer_) return;
+    writer_->finish();
+    noteOutcome();
 }
 
 void ControlGame::Flush() {

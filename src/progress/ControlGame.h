@@ -2,6 +2,7 @@
 // The progress store: the class-wide progress counters, loaded from the save
 // file before the store's first frame and written back every frame.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Hud.h"
-#include "engine/storage/Storage.h"
+#include "engine/storage/SaveWriter.h"
+#include "progress/PLayerData.h"
 
 class ControlGame : public engine::Behaviour {
     TI_BEHAVIOUR(ControlGame)
@@ -21,6 +23,9 @@ class ControlGame : public engine::Behaviour {
     static int32_t bossDead1, bossDead2, bossDead3;
 
     engine::Ref<engine::HudText> CoinsText;
+
+    ControlGame();
+    ~ControlGame() override;  // the writer finishes what it was handed
 
     void onLoad() override;
     void onStart() override;
@@ -37,11 +42,16 @@ class ControlGame : public engine::Behaviour {
     // writes counters that were not read from the file.
     void Flush();
 
+    // Waits until the save file holds what the last save handed to the
+    // writer (tests and benchmarks read the file after a frame).
+    void WaitForWriter();
+
 private:
     void readCounters();
     const std::string& savePath();
     bool keepUnreadable(std::string* error);
     void showCoins();
+    void noteOutcome();
 
     bool removed_ = false;  // a second store, going at the end of the frame
     bool keeper_ = false;   // the one store of this run
@@ -49,12 +59,9 @@ private:
     bool saveFailing_ = false;  // warned already; quiet until a save succeeds
     bool keepPending_ = false;  // an unreadable file still sits at the save path
     bool flushNext_ = false;
-    std::vector<uint8_t> lastFlushed_;
-    struct Written {
-        std::vector<uint8_t> bytes;
-        engine::Storage::Identity file;
-    };
-    std::optional<Written> lastWritten_;  // what the save file held after the last write
+    std::optional<PLayerData> handed_;  // the counters last given to the writer
+    std::optional<PLayerData> flushed_;  // ... and last given with a flush
+    std::unique_ptr<engine::SaveWriter> writer_;
     std::string savePath_;
     std::string keptAs_;  // where the unreadable file went
 };

@@ -301,10 +301,12 @@ TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {
         fs::remove(file);
         fs::create_directory(file);
     };
+    // The writer's failures and successes show from the frame after its write.
     block();
-    w.setLabel("stale");
     ControlGame::Coins = 5;
-    w.frames(30);
+    w.frames(1);
+    w.setLabel("stale");
+    w.frames(29);
     ControlGame::Coins = 6;
     w.frames(30);
     EXPECT_EQ(w.label(), "stale");
@@ -313,7 +315,7 @@ TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {
     EXPECT_FALSE(fs::exists(file + ".tmp"));
 
     fs::remove(file);
-    w.frames(1);
+    w.frames(2);
     EXPECT_EQ(w.label(), "6");
     ASSERT_TRUE(onDisk(file));
     EXPECT_EQ(onDisk(file)->Coins, 6);

@@ -1,5 +1,6 @@
 // A run killed at random moments while it saves every frame must leave a
-// whole save file behind: the one of its last finished save or the next one.
+// whole save file behind: one of the records it handed to its writer, never
+// one older than what the file held before.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -21,7 +22,7 @@ using namespace progress_test;
 
 // Written by the child, read by the parent once the child is dead.
 struct Shared {
-    std::atomic<int32_t> saved;  // Coins as of the child's last finished save
+    std::atomic<int32_t> saved;  // Coins as of the child's last save, handed to the writer
     std::atomic<int64_t> saves;
 };
 
@@ -70,7 +71,7 @@ PLayerData withCoins(int32_t coins) {
     return d;
 }
 
-TEST(SaveCrash, KilledRunsLeaveTheLastSaveOrTheNextOne) {
+TEST(SaveCrash, KilledRunsLeaveAWholeRecordTheyHandedNeverAnOlderOne) {
     TI_SKIP_UNDER_EMULATION("the children are killed within 25 ms of the wall clock, before an emulated one has booted");
     TempDir dir;
     const std::string file = dir.file("PlayerData.dat");
@@ -107,10 +108,12 @@ TEST(SaveCrash, KilledRunsLeaveTheLastSaveOrTheNextOne) {
         const int64_t saves = shared->saves;
         const int32_t last = saves ? shared->saved.load() : floor;
         const int32_t coins = read.data->Coins;
-        ASSERT_TRUE(coins == last || (saves > 0 && coins == last + 1))
-            << "kill " << kill << ": the file holds " << coins << " coins, the last finished save " << last;
+        // The writer may lag behind the frames, but every count from the
+        // child's start to its last save (or the one it was making) was handed.
+        ASSERT_TRUE(coins >= floor && coins <= last + (saves > 0 ? 1 : 0))
+            << "kill " << kill << ": the file holds " << coins << " coins; the child started from " << floor
+            << " and last saved " << last;
         ASSERT_EQ(*read.data, withCoins(coins)) << "kill " << kill;
-        ASSERT_GE(coins, floor) << "kill " << kill;
         floor = coins;
         killedMidRun += saves > 0;
     }
@@ -145,9 +148,12 @@ struct Buying {
         game::boot(e);
         std::string error;
         if (!e.loadSceneNow(std::string(grid::kIslands[0].mapScene), &error)) ::_exit(4);
+        // Frames a little apart, as a game's are, so that a kill aimed at
+        // a frame lands near it rather than many frames later.
         auto frame = [&] {
             e.frame();
             ++shared->frames;
+            ::usleep(200);
         };
         frame();
         engine::Object* hero = e.find("MapHero");
@@ -165,6 +171,7 @@ struct Buying {
             if (n == 2) shared->firstBuyAt = shared->frames.load();
             stand(e.findWithTag("Level1")->position().x + 2.5f);
         }
+        e.flush();  // as quitting does: the last purchase is on disk before it counts as done
         shared->lastBuyAt = shared->frames.load();
         for (;;) frame();
     } catch (...) {

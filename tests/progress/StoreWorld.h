@@ -63,8 +63,16 @@ public:
         std::string error;
         if (!engine_->loadSceneNow(scene, &error)) throw std::runtime_error(error);
     }
+    // Each frame is followed by the wait for the save file to hold what the
+    // frame handed to the writer.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->frame();
+        for (int i = 0; i < n; ++i) {
+            engine_->frame();
+            settle();
+        }
+    }
+    void settle() {
+        for (ControlGame* s : stores()) s->WaitForWriter();
     }
 
     // The stores that are still in the scene (not due to go).
