@@ -1,71 +1,81 @@
 """Level7, "Rockslide": rocks that crush at a touch. Fallen boulders lie on
-the path to be jumped; boxes overhead break from below and open the way up;
-then the rolling rocks wait under a bridge, and bouncing on their switch sets
-them rolling after the hero, faster than it runs, in a straight line over
-every gap, until a wall stops them. The spring at the end is the way out."""
-from kit import Level
+the path to be jumped; a box overhead breaks at a spring's bounce and opens
+the way up to diamond 1; then rolling rocks wait in a trench under a bridge
+(diamond 2 on it), and the switch lies in a dip past it, so whoever walks on
+falls onto it: the rocks roll after the hero, faster than it runs, in a
+straight line over every gap (diamond 3 over the first), and pile against
+the terrace wall. Two springs before the pile lifts the hero onto a plank
+walkway over it to the terrace; a player who missed diamond 1 walks back
+along it, drops down before the pile, and the springs bring him up again."""
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The rockslide under a grey, windy sky, crags behind the slopes.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_storm.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_rocks.svg", 40, 10, 0.4)))
 
 
 def level():
-    lv = Level("Level7", 184)
+    lv = Level("Level7", 180)
+    lv.theme = LOOK
+    lv.ground(0, 180)
+    lv.hero(3)
+    lv.coins(6, 4.2, 5)
 
     # Teach: boulders fall onto the path as the level starts; jump them.
-    lv.ground(0, 38)
-    lv.hero(3)
-    lv.coins(6, 4.2, 4)
-    for x in (18, 25, 31):
-        lv.fall_rock(x, 7)
-        lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
-    lv.gap(38, 41)
-    lv.ground(41, 60)
-    lv.fall_rock(46, 7)
-    lv.fall_rock(54, 7)
-    lv.coin_arc(52.2, 55.8, 5.2, 1.2, 3)
+    for x in (17, 25):
+        lv.fall_rock(x, 6)
+        lv.coin_arc(x - 2, x + 2, 4.8, 2.2, 3)
+    lv.coins(28.5, 4.2, 3)
+    lv.gap(33, 35)
+    lv.coin_arc(32, 36, 4.8, 2.2, 3)
+    lv.coins(37, 4.2, 4)
 
-    # Boxes overhead: a shelf whose end is two boxes, a spring under them.
-    # The first bounce breaks a box, the next goes up to diamond 1.
-    lv.ground(60, 80)
-    lv.platform(69, 76, 8)
-    lv.box(67, 7)
-    lv.box(68, 7)
-    lv.ground(66, 70, top=4)
-    lv.spring(68)
-    lv.coins(70, 9, 5)
-    lv.diamond(75, 9.2)
-    lv.coins(61, 4.2, 5)
+    # A box over a spring: the first bounce breaks it, the next goes up
+    # through the hole to the plank of diamond 1 (off the path).
+    lv.spring(46)
+    lv.box(45.5, 6)
+    lv.platform(47, 54, 7)
+    lv.coins(47.5, 8, 6)
+    lv.diamond(53.5, 8.0)
+    lv.coins(56, 4.2, 3)
 
-    # The rock trench: five rocks rest under a bridge; the switch is past it.
-    lv.ground(80, 82, top=4)
-    lv.ground(82, 84, top=5)
-    lv.ground(84, 102)
-    lv.platform(84, 102, 6)
-    for x in (87, 90, 93, 96, 99):
+    # The trench: five rocks rest under a bridge (diamond 2 on it); the
+    # switch lies in a dip past it.
+    # A block two high to jump onto from standing, a step across to the
+    # bridge; the tunnel under the bridge opens beside the block, so a
+    # player who comes back that way climbs out.
+    lv.ground(57, 62, top=5)
+    lv.platform(64, 84, 6)
+    for x in (67, 70, 73, 76, 79):
         lv.rock(x, 3)
-    lv.platform(92, 95, 9)                  # a detour up from the bridge
-    lv.diamond(94, 9.5)                     # low enough to show under the HUD bar
-    lv.coins(85, 7, 6)
-    lv.coins(96, 7, 4)
+    lv.coins(65, 7, 8)
+    lv.diamond(74.5, 7.2)
+    lv.coins(76, 7, 7)
+    lv.ground(92, 94, top=2)                # whoever walks in lands on it
+    lv.rock_switch(93)
 
-    # Test: bounce on the switch and run. Two gaps, then the spring up to the
-    # terrace, whose wall stops the rocks.
-    lv.ground(102, 120)
-    lv.rock_switch(106)
-    lv.coins(109, 4.2, 9)
-    lv.coins(124.5, 4.2, 6)
-    lv.gap(120, 123)
-    lv.ground(123, 132)
-    lv.diamond(121.5, 6.2)                  # on the jump over the first gap
-    lv.gap(132, 135)
-    lv.ground(135, 146)
-    lv.coin_arc(131.5, 135.5, 4.8, 1.4, 4)
-    lv.spring(143)
-    lv.ground(146, 184, top=7)
+    # The race: two gaps two wide (diamond 3 over the first), the springs up
+    # to the walkway over the pile, the terrace whose wall stops the rocks.
+    lv.coins(96, 4.2, 6)
+    lv.gap(104, 106)
+    lv.diamond(105, 6.4)
+    lv.coins(108, 4.2, 3)
+    lv.gap(114, 116)
+    lv.coin_arc(113, 117, 4.8, 2.2, 3)
+    lv.coins(118, 4.2, 4)
+    lv.spring(126)
+    lv.spring(127)                          # two side by side: a wide landing
+    lv.platform(129, 146, 7)
+    lv.coins(130, 8, 14)
+    lv.ground(146, 180, top=7)
     lv.coins(148, 8, 6)
-    lv.coin_arc(156, 162, 8.3, 2.0, 5)
 
-    lv.gate(170)
-    lv.end(177)
-    lv.decorate(skip=[(16, 20), (23, 33), (44, 56), (66, 70), (80, 102), (104, 108), (141, 145), (168, 179)])
+    lv.gate(162)
+    lv.end(170)
+    lv.decorate(skip=[(14, 28), (44, 56), (56, 96), (124, 146), (160, 172)])
     return lv
 
 
