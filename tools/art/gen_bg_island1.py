@@ -75,7 +75,6 @@ def hills_rocks():
     s.add(wrap([140, 520, 860, 1260], W, 200, lambda x: mountain(x, far(x) + 40, 280, 150, '#9aa3ad', '#76808c', None, 2.5, '#5f6873')))
     s.add(land_layer(far, 0, W, 400, s.lin([(0, '#a8b8a0'), (1, '#8a9c84')], 0, 200, 0, 400, user=True), '#6e7f6a', 2.5))
     s.add(land_layer(mid, 0, W, 400, s.lin([(0, '#7cb060'), (1, '#5a9048')], 0, 250, 0, 400, user=True), '#3f6e34', 3))
-    s.add(wrap([300, 700, 1100, 1500], W, 40, lambda x: ellipse(x, mid(x) + 10, 18, 10, '#8a8f96', OUT, 2)))
     s.add(land_layer(near, 0, W, 400, s.lin([(0, '#68a84a'), (1, '#4a8a3a')], 0, 300, 0, 400, user=True), OUT, 3))
     s.save('backgrounds/hills_rocks')
 
