@@ -6,7 +6,14 @@ on an ice ledge that leaves diamond 1 there; two on an ice bridge; two in a
 pit, shot from its floor (diamond 2 at its end); last, holders and planks
 over a lake with a troll on each plank, shot from a holder sinking under the
 hero, and the troll before the gate, which leaves diamond 3."""
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# A large moon low over a pine wood in the pass.
+LOOK = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_moonrise.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_pass.svg", 40, 10, 0.4)))
 
 # Trolls leave a coin, but the ledge troll and the last one leave a diamond.
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
@@ -14,6 +21,7 @@ COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 def level():
     lv = Level("Level4C", 220, island=3)
+    lv.theme = LOOK
 
     # Teach: the gun, one troll on open ground.
     lv.ground(0, 44)

@@ -15,13 +15,21 @@ it comes back (it turns two units short of the hero).
    end to end but for the landing strip, an ice ledge, then diamond 3 over
    the spike of a last ledge.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Curtains of light over cliffs of ledges.
+LOOK = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_aurora.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_ledges.svg", 40, 10, 0.4)))
 
 SNOWMAN = 38   # tile id 37
 
 
 def level():
     lv = Level("Level5C", 258, island=3)
+    lv.theme = LOOK
 
     # 1. a spike on open snow
     lv.ground(0, 26)

@@ -15,7 +15,14 @@ whose shots cross the line of flight.
    hero on a post; the feather wears off over them, and both a light and a
    heavy jump from a post's end land on the next.
 """
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Wind and torn clouds over the frozen lakes.
+LOOK = dataclasses.replace(THEMES[3], backgrounds=(
+    Background("Sky", "backgrounds/sky_windy.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_frozen_lake.svg", 40, 10, 0.4)))
 
 
 def post(lv, x, top, width=2):
@@ -24,6 +31,7 @@ def post(lv, x, top, width=2):
 
 def level():
     lv = Level("Level7C", 230, island=3)
+    lv.theme = LOOK
 
     # 1. heavy: a pool, a cannon on the snow
     lv.ground(0, 14)
