@@ -107,7 +107,9 @@ bool Window::open() {
     audio_ = std::make_unique<engine::SdlAudio>(e_.options().assetDir, e_.log(), e_);
 
     const Options& o = s_.options;
-    choice_ = engine::DisplayChoice(o.fullscreen ? std::optional<bool>(true) : o.windowed ? std::optional<bool>(false) : std::nullopt);
+    // The command line wins over the settings screen's choice, which wins over the scenes'.
+    fullPref_ = e_.preferences().fullscreen;
+    choice_ = engine::DisplayChoice(o.fullscreen ? std::optional<bool>(true) : o.windowed ? std::optional<bool>(false) : fullPref_);
     bool full = choice_.update(e_.displayRequest()).value_or(false) && !host_.ownsFullscreen;
     const auto& req = e_.displayRequest();
     int w = req.width > 0 ? req.width : engine::kScreenWidth, h = req.height > 0 ? req.height : engine::kScreenHeight;
@@ -224,7 +226,13 @@ void Window::events() {
                 SDL_Keycode k = ev.key.keysym.sym;
                 bool alt = ev.key.keysym.mod & KMOD_ALT;
                 if (!ev.key.repeat && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) {
-                    if (auto full = choice_.toggle()) apply(*full);
+                    if (auto full = choice_.toggle()) {
+                        apply(*full);
+                        // The choice lasts: the settings screen shows it and the next run starts so.
+                        fullPref_ = e_.preferences().fullscreen = *full;
+                        std::string err;
+                        if (!e_.preferences().write(e_.storage(), &err)) std::cerr << "three-isles: warning: the settings are not kept: " << err << '\n';
+                    }
                     break;
                 }
                 if (k == SDLK_F12) {
@@ -285,6 +293,10 @@ bool Window::step(bool draw) {
     if (e_.sceneLoads() != loads_) {
         loads_ = e_.sceneLoads();
         recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, InputRecorder::held(e_.input()));
+    }
+    if (e_.preferences().fullscreen != fullPref_) {
+        fullPref_ = e_.preferences().fullscreen;
+        if (auto full = choice_.choose(fullPref_); full && !host_.ownsFullscreen) apply(*full);
     }
     if (auto full = choice_.update(e_.displayRequest()); full && !host_.ownsFullscreen) apply(*full);
     bool shotDue = shotWanted_ || std::any_of(o.screenshots.begin(), o.screenshots.end(),

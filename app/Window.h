@@ -65,6 +65,7 @@ private:
     std::unique_ptr<engine::Controls> controls_;
     std::unique_ptr<engine::SdlAudio> audio_;
     engine::DisplayChoice choice_;
+    std::optional<bool> fullPref_;  // the settings screen's choice last applied
     engine::FrameClock clock_;
     InputRecorder recorder_;
     bool running_ = true, paused_ = false, shotWanted_ = false;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the splash scene, the island menu and the three island maps
-(assets/scenes/Splash, Menu, Levels, LevelsB, LevelsC .tmj). Prices come from
+(assets/scenes/Splash, Menu, Settings, Levels, LevelsB, LevelsC .tmj). Prices come from
 the level grid. Run from anywhere; the output is committed."""
 from tiledmap import Map, grid_prices, prop, ref
 
@@ -56,6 +56,8 @@ def island_menu():
             ref("onClick", director), prop("onClickMethod", method),
             prop("enabled", k == 1)]))
         m.hud(hud, "HudLabel", "Island%dLabel" % k, [60 + (k - 1) * 240, 262, 200, 30], [prop("text", "Island %d" % k)])
+    m.hud(hud, "MenuButton", "Settings", [60, 300, 200, 54],
+          [prop("text", "Settings"), ref("onClick", director), prop("onClickMethod", "Settings")])
     m.hud(hud, "MenuButton", "Quit", [300, 300, 200, 54],
           [prop("text", "Quit"), ref("onClick", director), prop("onClickMethod", "Exit")])
     m.hud(hud, "SoundToggle", "Sound", [704, 330, 56, 56])
@@ -67,6 +69,39 @@ def island_menu():
             if o["id"] == director:
                 o["properties"] = [ref("Island%d" % (k + 1), b) for k, b in enumerate(buttons)]
     m.write("Menu")
+
+
+def settings_screen():
+    m = Map(13, 7)
+    m.image_layer("Picture", "backgrounds/menu.svg", 12.5, PICTURE_HEIGHT, 7 - PICTURE_HEIGHT)
+    objs = m.object_layer("Objects")
+    camera(m, objs, SCREEN_HALF_WIDTH)
+    hud = m.object_layer("Hud")
+    m.hud(hud, "HudPlate", "Plate", [90, 14, 620, 372])
+    m.hud(hud, "HudLabel", "Heading", [200, 22, 400, 44], [prop("text", "Settings")])
+    director = m.world(objs, "SettingsMenu", "Settings", 1, 1)
+    fields = []
+    for row, (label, name) in enumerate((("Music", "Music"), ("Effects", "Effects"))):
+        y = 80 + row * 62
+        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 48], [prop("text", label)])
+        m.hud(hud, "MenuButton", name + "Down", [350, y, 64, 48],
+              [prop("text", "-"), ref("onClick", director), prop("onClickMethod", name + "Down")])
+        fields.append(ref(name + "Text", m.hud(hud, "HudLabel", name + "Value", [420, y, 110, 48], [prop("text", "")])))
+        m.hud(hud, "MenuButton", name + "Up", [536, y, 64, 48],
+              [prop("text", "+"), ref("onClick", director), prop("onClickMethod", name + "Up")])
+    for row, (label, name, method) in enumerate((("Screen", "Full", "FullScreen"), ("Touch controls", "Controls", "Controls"))):
+        y = 204 + row * 62
+        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 48], [prop("text", label)])
+        fields.append(ref(name + "Text", m.hud(hud, "MenuButton", method, [350, y, 250, 48],
+                                                [prop("text", ""), ref("onClick", director), prop("onClickMethod", method)])))
+    m.hud(hud, "MenuButton", "Back", [300, 328, 200, 50],
+          [prop("text", "Back"), ref("onClick", director), prop("onClickMethod", "Back")])
+    m.world(objs, "MusicMenu", "Music", 1, 1)
+    for layer in m.layers:
+        for o in layer.get("objects", []):
+            if o["id"] == director:
+                o["properties"] = fields
+    m.write("Settings")
 
 
 def island_map(number, scene, lower, title):
@@ -110,5 +145,6 @@ def island_map(number, scene, lower, title):
 if __name__ == "__main__":
     splash()
     island_menu()
+    settings_screen()
     for island in ISLANDS:
         island_map(*island)

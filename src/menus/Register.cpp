@@ -1,6 +1,7 @@
 #include "engine/core/Registry.h"
 #include "game/Subsystems.h"
 #include "menus/Pause.h"
+#include "menus/Settings.h"
 #include "menus/Sound.h"
 #include "menus/TextOutLine.h"
 #include "menus/admobcontroler.h"
@@ -14,6 +15,7 @@ void register_menus(engine::Registry& r) {
     r.add<menu>();
     r.add<Pause>();
     r.add<Sound>();
+    r.add<Settings>();
     r.add<admobcontroler>();
     r.add<TextOutLine>();
 }

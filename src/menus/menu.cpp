@@ -15,6 +15,7 @@ void menu::describe(engine::Fields& f) {
     f.method("Tow", [this] { Tow(); });
     f.method("Three", [this] { Three(); });
     f.method("Exit", [this] { Exit(); });
+    f.method("Settings", [this] { engine().loadScene("Settings"); });
 }
 
 void menu::onLoad() { engine().requestDisplay(800, 400, true); }

@@ -107,11 +107,12 @@ TEST(KeysAndPad, TheIslandMenuAnswersArrowsReturnAndThePad) {
         {"12 Return down", "Island1", "Levels"},
         {"12 Space down", "Island1", "Levels"},
         {"12 PadA down", "Island1", "Levels"},
-        {"8 Right down\n9 Right up", "Quit", ""},  // islands 2 and 3 are closed in a new game
-        {"8 Tab down\n9 Tab up\n10 Tab down", "Sound", ""},
+        {"8 Right down\n9 Right up", "Settings", ""},  // islands 2 and 3 are closed in a new game
+        {"8 Tab down\n9 Tab up\n10 Tab down", "Quit", ""},
         {"8 Up down", "Sound", ""},
         {"8 PadDown down\n9 PadDown up\n10 PadUp down", "Island1", ""},
-        {"8 StickY 1\n9 StickY 0", "Quit", ""},
+        {"8 StickY 1\n9 StickY 0", "Settings", ""},
+        {"8 Right down\n12 Return down", "Settings", "Settings"},
     };
     for (auto& c : cases) {
         gameworld::World w;
@@ -193,4 +194,74 @@ TEST(KeysAndPad, FocusLostOpensThePauseMenuInALevelOnly) {
     w.load("Level1");
     w.frames(3);
     EXPECT_FALSE(w.shown("Hud/PauseMenu")) << "an old focus loss does not pause a later level";
+}
+
+// The settings screen by keys: each change shows at once, applies (the
+// on-screen controls), is written beside the save, not into it, and is read
+// back by the next run; Escape returns to the island menu.
+TEST(KeysAndPad, SettingsAreChangedByKeysAndKeptForTheNextRun) {
+    gameworld::World w;
+    w.load("Settings");
+    w.frame();
+    ASSERT_NE(w->focused(), nullptr);
+    EXPECT_EQ(w->focused()->name, "MusicDown");
+    auto tap = [&](const char* k) {
+        w->devices().key(k, true);
+        w.frame();
+        w->devices().key(k, false);
+        w.frame();
+    };
+    tap("Return");
+    tap("Return");  // music 80 %
+    tap("Down");  // music's "+", then in reading order the effects' "-" and "+"
+    tap("Right");
+    tap("Down");
+    EXPECT_EQ(w->focused()->name, "EffectsUp");
+    tap("Tab");
+    tap("Return");  // full screen: a window
+    tap("Tab");
+    tap("Return");  // touch controls: always
+    w.frame();
+    EXPECT_EQ(w.object("MusicValue").hud->text->text, "80 %");
+    EXPECT_EQ(w.object("FullScreen").hud->text->text, "Window");
+    EXPECT_EQ(w.object("Controls").hud->text->text, "Always");
+    EXPECT_FLOAT_EQ(w->musicVolume(), 0.8f);
+    EXPECT_TRUE(w->input().touchControlsShown());
+    w->input().setDevice(engine::Input::Device::Keys);
+    EXPECT_TRUE(w->input().touchControlsShown()) << "always, whatever the device";
+
+    std::string file = w.data.path() + "/preferences.cfg";
+    ASSERT_TRUE(w->storage().exists(file));
+    engine::Engine next(w.registry, w->options());
+    EXPECT_EQ(next.preferences().music, 8);
+    EXPECT_EQ(next.preferences().effects, 10);
+    EXPECT_EQ(next.preferences().fullscreen, std::optional<bool>(false));
+    EXPECT_EQ(next.preferences().controls, engine::Input::TouchControls::Always);
+    EXPECT_FALSE(w->storage().exists(w.data.path() + "/PlayerData.dat") &&
+                 w->storage().readAll(w.data.path() + "/PlayerData.dat", nullptr)->size() != 487)
+        << "the save record stays as it was";
+
+    w->devices().key("Escape", true);
+    EXPECT_EQ(w.frame().value_or(""), "Menu");
+}
+
+// A bad or partial settings file gives the defaults for what it does not say well.
+TEST(KeysAndPad, ABadSettingsFileGivesTheDefaults) {
+    struct Case {
+        const char* text;
+        int music;
+        std::optional<bool> full;
+    } cases[] = {
+        {"", 10, std::nullopt},
+        {"music = 3\nfullscreen = yes\n", 3, true},
+        {"music = 11\nfullscreen = maybe\n", 10, std::nullopt},
+        {"music = -1\n# fullscreen = no\ngarbage\n", 10, std::nullopt},
+        {"music=04 # quiet\nfullscreen=no", 4, false},
+    };
+    for (auto& c : cases) {
+        engine::Preferences p = engine::Preferences::parse(c.text);
+        EXPECT_EQ(p.music, c.music) << c.text;
+        EXPECT_EQ(p.fullscreen, c.full) << c.text;
+        EXPECT_EQ(engine::Preferences::parse(p.text()).text(), p.text()) << "written as read";
+    }
 }

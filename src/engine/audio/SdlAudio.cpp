@@ -137,7 +137,7 @@ void SdlAudio::sync(Engine& e) {
     Object* cam = e.mainCamera();
     float listener = cam && !cam->camera->listenerEnabled ? 0.0f : 1.0f;
     for (auto& [ch, p] : channels_) {
-        float v = p.source->volume * e.masterVolume() * listener;
+        float v = p.source->volume * (p.source->loop ? e.musicVolume() : e.effectsVolume()) * e.masterVolume() * listener;
         Mix_Volume(ch, int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }
 }

@@ -48,6 +48,8 @@ Engine::Engine(const Registry& registry, Options options)
       storage_(options_.dataDir) {
     loader_ = std::make_unique<Loader>(options_.assetDir, registry_, *physics_);
     loadProject();
+    prefs_ = Preferences::read(storage_);
+    applyPreferences();
 }
 
 Engine::~Engine() {

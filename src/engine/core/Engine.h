@@ -24,6 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/render/Render.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 
 namespace engine {
@@ -124,6 +125,15 @@ public:
     const Options& options() const { return options_; }
     const Registry& registry() const { return registry_; }
     Loader& loader() { return *loader_; }
+
+    // The player's settings (read from the data folder at start).
+    Preferences& preferences() { return prefs_; }
+    const Preferences& preferences() const { return prefs_; }
+    // After a change: the on-screen controls follow it (the window and audio read it each frame).
+    void applyPreferences() { input_.setTouchControls(prefs_.controls); }
+    // What looping sounds (music) and the others play at, 0..1, before the master volume.
+    float musicVolume() const { return float(prefs_.music) / Preferences::kSteps; }
+    float effectsVolume() const { return float(prefs_.effects) / Preferences::kSteps; }
 
     // Audio model.
     float masterVolume() const { return masterVolume_; }
@@ -241,6 +251,7 @@ private:
     Random random_;
     Log log_;
     Storage storage_;
+    Preferences prefs_;
     std::unique_ptr<Ads> ads_;
     AudioOutput* audioOut_ = nullptr;
 

@@ -26,6 +26,11 @@ public:
         player_ = !fullscreen();
         return settle();
     }
+    // The settings screen's choice: as the game asks (none), or one mode.
+    std::optional<bool> choose(std::optional<bool> mode) {
+        player_ = mode;
+        return settle();
+    }
     bool fullscreen() const { return player_.value_or(requested_); }
 
 private:
