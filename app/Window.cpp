@@ -4,6 +4,7 @@
 #include "app/Window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -11,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/render/Letterbox.h"
 #include "engine/render/PicturesAhead.h"
@@ -180,8 +182,11 @@ void Window::pace(double frameStart) {
     // rather than making the next ones hurry.
     if (nextDue_ == 0 || frameStart - nextDue_ > period) nextDue_ = frameStart;
     nextDue_ += period;
-    for (double left = nextDue_ - seconds(); left > 0; left = nextDue_ - seconds())
-        if (left > 0.002) SDL_Delay(Uint32((left - 0.001) * 1000));
+    // One sleep to the due time, never a spin on the clock: a sleep of the
+    // whole rest wakes within a few tenths of a millisecond of it, and the
+    // schedule above keeps such lateness from adding up.
+    double left = nextDue_ - seconds();
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 void Window::pause() {
@@ -319,6 +324,13 @@ bool Window::step(bool draw) {
     return true;
 }
 
+// For the CPU benchmark: how many frames were drawn with how many copies.
+static void reportDrawing(int64_t frames, uint64_t copies) {
+    const char* want = std::getenv("THREE_ISLES_DRAW_STATS");
+    if (!want || !*want) return;
+    std::fprintf(stderr, "drawn %lld frames %llu copies\n", (long long)frames, (unsigned long long)copies);
+}
+
 int Window::run() {
     if (!begin()) return exitCode_;
     while (step()) {
@@ -327,6 +339,7 @@ int Window::run() {
         else
             pace(frameStart_);
     }
+    reportDrawing(frame_, painter_ ? painter_->copies() : 0);
     return exitCode_;
 }
 

@@ -30,7 +30,7 @@ void playLevel(benchmark::State& state, const app::InputScript& script, const st
         }
         state.ResumeTiming();
         for (int64_t f = 0; e.sceneName() == scene && f <= script.lastFrame() + 400; ++f) {
-            script.apply(f, e.input());
+            script.apply(f, e);
             times.time([&] { e.frame(); });
         }
     }

@@ -82,6 +82,7 @@ void Renderer::copy(const Picture& pic, const SDL_FRect& dst, double angle, cons
     SDL_Rect src{0, 0, pic.w, pic.h};  // the texture may be a column wider
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(target_, pic.texture, &src, &dst);
     else SDL_RenderCopyExF(target_, pic.texture, &src, &dst, angle, centre, flip);
+    ++copies_;
 }
 
 bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_RendererFlip flip, int shownW, Parts parts) {
@@ -106,6 +107,7 @@ bool Renderer::blit(const Picture& pic, int x, int y, const Color& c, SDL_Render
             SDL_Rect src{x0 - x, top - y, x1 - x0, bottom - top};
             SDL_FRect dst = grid_.rect(x0, top, x1 - x0, bottom - top);
             SDL_RenderCopyF(target_, from, &src, &dst);
+            ++copies_;
         };
         if (cover_) cover_->uncovered(y0, y1, part);
         else part(y0, y1);
@@ -452,6 +454,7 @@ void Renderer::drawHud(const Object& o, const HudElement& h) {
                     SDL_FRect dst = grid_.rect(x, y, std::max(1, int(std::lround(pw * fill))), ph);
                     modulate(pic, colour);
                     SDL_RenderCopyF(target_, pic.texture, &src, &dst);
+                    ++copies_;
                 }
             }
         }

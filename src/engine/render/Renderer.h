@@ -39,6 +39,8 @@ public:
     void setTouchControlsShown(bool on) { controlsShown_ = on; }
     Textures& textures() { return textures_; }
     SDL_Renderer* target() const { return target_; }
+    // Pictures copied to the target so far (the benchmarks' measure of a frame's drawing).
+    uint64_t copies() const { return copies_ + painter_.copies(); }
 
 private:
     void drawTiles(const Object& o, const TileLayer& t, const Projection& p);
@@ -74,6 +76,7 @@ private:
     const RowCover* cover_ = nullptr;  // rows covered by the items above, while drawing
     int viewW_ = kScreenWidth, viewH_ = kScreenHeight;  // the 800 x 400 area in output pixels
     bool controlsShown_ = true;
+    uint64_t copies_ = 0;
 };
 
 }  // namespace engine

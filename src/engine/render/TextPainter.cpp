@@ -114,6 +114,7 @@ void TextPainter::draw(const std::string& text, const TextStyle& st, float x, fl
                 SDL_FPoint c{pivot.x - lx, pivot.y - ly};
                 SDL_RenderCopyExF(renderer_, p.texture, nullptr, &dst, angle, &c, SDL_FLIP_NONE);
             }
+            ++copies_;
         }
         ly += skip;
     }

@@ -48,6 +48,7 @@ public:
               SDL_FPoint pivot = {0, 0});
     // Drops the pictures of lines not drawn for a while.
     void endFrame();
+    uint64_t copies() const { return copies_; }
 
 private:
     struct Line {
@@ -66,6 +67,7 @@ private:
     // By font, text and colour (0xRRGGBBAA); white is the one every colour can be drawn from.
     std::map<std::tuple<TTF_Font*, std::string, uint32_t>, Line> cache_;
     uint64_t frame_ = 0;
+    uint64_t copies_ = 0;
 };
 
 }  // namespace engine
