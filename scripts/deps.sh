@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 # Sourced by ./play, ./test, ./bench and ./web (and .ci/run for the extra targets).
-TI_PACKAGES="cmake python3 g++ clang libclang-rt-14-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth time"
+# What building and playing need (./play).
+TI_PACKAGES="cmake python3 g++ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core"
+# What the tests and benchmarks add (./test, ./bench): test and benchmark
+# libraries, the fuzzers' compiler, a display for the window tests, the
+# AppStream and desktop-entry validators.
+TI_TEST_PACKAGES="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth time appstream desktop-file-utils"
 # The browser build and its test (the libraries come from Debian's sources).
 TI_WEB_PACKAGES="emscripten ninja-build dpkg-dev fonts-dejavu-core nlohmann-json3-dev chromium python3-websocket python3-pil"
 # The ARM64 cross build and its run under emulation.
@@ -43,6 +48,7 @@ ti_enable_deb_src() {
   apt-get update -qq
 }
 
+ti_install_test_deps() { ti_install_deps $TI_PACKAGES $TI_TEST_PACKAGES; }
 ti_install_web_deps() { ti_enable_deb_src && ti_install_deps $TI_WEB_PACKAGES; }
 
 # Adding arm64 upgrades some amd64 libraries to their arm64 twins' versions;

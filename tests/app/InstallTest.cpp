@@ -37,10 +37,12 @@ TEST(Install, InstalledGameRunsFromAnyFolderAndAfterAMove) {
     Ran inst = sh("cmake --install '" TI_BUILD_DIR "' --prefix '" + first + "'");
     ASSERT_EQ(inst.status, 0) << inst.out;
     for (const char* f : {"bin/three-isles", "share/three-isles/assets/scenes/Levels.tmj", "share/three-isles/assets/project.json",
-                          "share/applications/three-isles.desktop", "share/icons/hicolor/scalable/apps/three-isles.svg"})
+                          "share/applications/io.github.threeisles.ThreeIsles.desktop", "share/icons/hicolor/scalable/apps/three-isles.svg",
+                          "share/icons/hicolor/48x48/apps/three-isles.png", "share/icons/hicolor/256x256/apps/three-isles.png",
+                          "share/metainfo/io.github.threeisles.ThreeIsles.metainfo.xml", "share/man/man6/three-isles.6"})
         EXPECT_TRUE(fs::exists(first + "/" + f)) << f;
     std::stringstream desktop;
-    desktop << std::ifstream(first + "/share/applications/three-isles.desktop").rdbuf();
+    desktop << std::ifstream(first + "/share/applications/io.github.threeisles.ThreeIsles.desktop").rdbuf();
     EXPECT_NE(desktop.str().find("Exec=three-isles"), std::string::npos);
     EXPECT_NE(desktop.str().find("Icon=three-isles"), std::string::npos);
 
