@@ -1,83 +1,87 @@
-"""Level8, "The long way round": the island's dangers once more, now two at
-a time, before the boss. A troll to strike; holders over a lake that a cannon
-shoots across; a spike, then a troll on a shelf; a spring up to a high plank
-over water; the rock race past a moving spike, the spring up to the gate."""
-from kit import Level
+"""Level8, "The long way round": the island's dangers once more, two at a
+time, before the boss. The gun and a troll shot on the run; stepping stones
+over a lake, high enough for a far cannon's shots to pass under the hero,
+and a plank road from the last stone onto that cannon; a spike on open ground; a spring
+to a high plank with diamond 2 (off the path); the rock race, this time over
+a lake of stepping stones the rocks roll straight across, to two springs and
+a walkway over the pile at the terrace wall. A player who passed diamond 2 by
+walks back along the walkway, over the stones and through the tunnel under
+the bridge, which opens beside a block to climb."""
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The last light before the boss: a gold and violet evening over the wood.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_sunset.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_wood.svg", 40, 10, 0.4)))
 
 # Trolls leave a coin here, so the three diamonds stay the ones on the map.
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
 def level():
-    lv = Level("Level8", 212)
-
-    # The stick, then a troll on open ground.
-    lv.ground(0, 32)
+    lv = Level("Level8", 236)
+    lv.theme = LOOK
+    lv.ground(0, 236)
     lv.hero(3)
-    lv.pickup("Steck", 9)
-    lv.coins(5, 4.2, 3)
-    # Two coin blocks for a player who jumps under them (1 to 4 coins each).
-    lv.coin_block(5, 6)
-    lv.coin_block(6, 6)
-    lv.troll(25, 17, 30, y=3.4, **COIN)
-    lv.coins(13, 4.2, 4)
+    lv.pickup("GunPickup", 8)
+    lv.coins(5, 4.2, 2)
+    lv.troll(28, 22, 34, y=3.4, **COIN)
+    lv.coins(12, 4.2, 8)
 
-    # Holders over the lake, out of the line of the cannon on the far bank.
-    lv.gap(32, 54)
-    for x in (35.5, 40, 44.5, 49):
-        lv.holder(x, 4.5)
-        lv.coins(x - 0.8, 5.5, 3, dx=0.8)
-    lv.ground(54, 72)
-    lv.cannon(68)
-    lv.coins(56, 4.2, 6)
+    # Stepping stones five high over the lake: the far cannon's shots fly
+    # at 3.7, through the stones and under the hero. Diamond 1 on the
+    # second jump.
+    lv.gap(40, 62)
+    for x in (42, 47, 52, 57):
+        lv.ground(x, x + 3, top=5)
+        lv.coins(x + 0.5, 6.2, 3)
+    lv.diamond(51, 7.8)
+    # The plank road from the last stone onto the cannon.
+    lv.platform(62, 74, 5)
+    lv.cannon(74.7)
+    lv.coins(63, 6.2, 10)
 
-    # A moving spike, then steps up to a shelf where a troll walks; diamond 1
-    # on a plank above the shelf (a jump off the path).
-    lv.ground(72, 86)
-    lv.spike(79, 74, 84)
-    lv.coins(76, 5.6, 5)
-    lv.ground(86, 88, top=4)
-    lv.ground(88, 104, top=5)
-    lv.troll(99, 92, 103, y=5.4, **COIN)
-    lv.platform(94, 98, 8)
-    lv.coins(94.5, 9, 3)
-    lv.diamond(97.5, 9.2)
+    # A spike on open ground: jump it as it comes.
+    lv.coins(78, 4.2, 4)
+    lv.spike(90, 82, 96)
+    lv.coin_arc(86, 94, 5.2, 1.6, 5)
 
-    # A spring up to the high plank over water (diamond 2); down to two
-    # holders; diamond 3 on the jump from the second to the bank.
-    lv.ground(104, 112)
-    lv.coins(105, 4.2, 4)
+    # Off the path: a spring to a high plank with diamond 2.
+    lv.coins(103, 4.2, 4)
     lv.spring(110)
-    lv.gap(112, 132)
-    lv.platform(112, 121, 7)
-    lv.coins(113, 8, 7)
-    lv.diamond(120.3, 8.2)
-    lv.holder(124, 4.5)
-    lv.holder(128.5, 4.5)
-    lv.diamond(131.6, 7.9)
-    lv.coin_arc(121.5, 124, 7.8, 0.6, 3)
-    lv.ground(132, 212)
-    lv.ground(132, 134, top=4)
+    lv.platform(112, 118, 7)
+    lv.coins(112.5, 8, 4)
+    lv.diamond(117.3, 8.2)
+    lv.coins(121, 4.2, 3)
 
-    # The rock race: rocks rest under a bridge; the switch past it; a gap and
-    # a moving spike on the way to the spring and the terrace.
-    lv.platform(134, 150, 6)
-    for x in (137, 140, 143, 146):
+    # The race: a block to climb, a step across to the bridge over the
+    # resting rocks, the switch in a dip past it.
+    lv.ground(127, 132, top=5)
+    lv.platform(134, 154, 6)
+    for x in (137, 140, 143, 146, 149):
         lv.rock(x, 3)
-    lv.coins(135, 7, 8)
-    lv.rock_switch(154)
-    lv.coins(157, 4.2, 5)
-    lv.gap(164, 167)
-    lv.ground(167, 212)
-    lv.coin_arc(163.5, 167.5, 4.8, 1.4, 4)
-    lv.spike(174, 170, 180)
-    lv.spring(187)
-    lv.ground(190, 212, top=7)
-    lv.coins(192, 8, 5)
+    lv.coins(135, 7, 18)
+    lv.ground(162, 164, top=2)
+    lv.rock_switch(163)
+    # Stepping stones over the lake, gaps two wide (diamond 3 over the
+    # second); two springs up to the walkway over the pile.
+    lv.coins(166, 4.2, 4)
+    for g in (172, 178, 184):
+        lv.gap(g, g + 2)
+        lv.coin_arc(g - 1, g + 3, 4.8, 2.2, 3)
+    lv.diamond(179, 6.4)
+    lv.coins(188, 4.2, 3)
+    lv.spring(196)
+    lv.spring(197)
+    lv.platform(199, 214, 7)
+    lv.coins(200, 8, 12)
+    lv.ground(214, 236, top=7)
 
-    lv.gate(201)
-    lv.end(207)
-    lv.decorate(skip=[(7, 11), (15, 31), (66, 70), (72, 86), (88, 104), (108, 112), (132, 156), (168, 190), (199, 209)])
+    lv.gate(222)
+    lv.end(229)
+    lv.decorate(skip=[(6, 10), (20, 36), (76, 100), (108, 120), (126, 166), (194, 214), (220, 231)])
     return lv
 
 
