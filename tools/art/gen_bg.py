@@ -61,7 +61,6 @@ def hills(name, kind):
         s.add(wrap(list(range(90, W, 150)), W, 60, lambda x: pine(x, mid(x) + 8, 78, '#2f6f3a', '#3f8a48', 2.5)))
         s.add(wrap(list(range(20, W, 170)), W, 60, lambda x: round_tree(x, mid(x) + 6, 22, '#3f9440', '#24662c', sw=2.5)))
         s.add(land_layer(near, 0, W, 400, s.lin([(0, '#4aa63e'), (1, '#2f7d30')], 0, 290, 0, 400, user=True), OUT, 3))
-        s.add(wrap([120, 520, 900, 1300], W, 40, lambda x: ellipse(x, near(x) + 12, 14, 7, '#c8a0e0', OUT, 2)))
     elif kind == 6:   # island 1's quarry at dusk: cut stone terraces
         far = profile(235, [(10, 2, 0.9), (6, 5, 0.2)], W)
         mid = profile(276, [(16, 3, 0.5), (9, 7, 1.3)], W)
