@@ -1,14 +1,16 @@
-"""Level3, "Fire Quarry": fire and rocks, one at a time.
+"""Level3, "Fire Quarry": fire, one hazard at a time.
 
-1. A fire cannon on open ground: its slow shots fly at the hero's height;
-   jump them, then the cannon, which turns and shoots after you.
-2. Fireballs spinning over the path: jump between them.
-3. A troll walks into crumbling earth and is swallowed; the hero walks over it
-   safely. A boulder fallen from the cliff lies after it: jump it.
-4. A spring up to the shelf, where rocks block the way to the second diamond; bounce on the
-   switch and they roll away to the shelf's end wall.
-5. A last cannon guards the third diamond, hung high behind it; the gate.
-Coins: 27.
+1. A fire cannon on open ground, its slow shots at the height of its
+   mouth: a plank ledge, starting where the shots die out, carries the
+   hero over their line (they pass under it) onto the cannon, a step down
+   to the ground behind it (diamond 1 on the cannon). It fires every 3 s
+   from the level's start; a hero who runs on passes it half way between
+   two shots.
+2. Fireballs spinning on the path, out of the cannon's reach: jump each;
+   one hangs high between them for a hero who jumps twice.
+3. A troll walks into crumbling earth and is swallowed; the hero walks
+   over it safely (diamond 2 over the earth).
+4. Off the path, a spring to a plank with diamond 3; the gate.
 """
 import dataclasses
 
@@ -19,41 +21,45 @@ LOOK = dataclasses.replace(THEMES[1], backgrounds=(
     Background("Sky", "backgrounds/sky_dusk.svg", 26, 13, 0.0),
     Background("Hills", "backgrounds/hills_quarry.svg", 40, 10, 0.4)))
 
+# A shot leaves every 3 s from the level's start; a hero who runs on at 5
+# units/s from x 3 passes a cannon at 10.5 + 15 k half way between two.
+CANNON = 55.5
+
 
 def level():
     lv = Level("Level3", 124)
     lv.theme = LOOK
-    lv.ground(0, 120)
+    lv.ground(0, 124)
     lv.hero(3)
-    lv.coins(6, 4.2, 5)
-    # 1. the first cannon
-    lv.place("FireCannon", 24, 3.6)
-    lv.coin_arc(19, 23, 4.5, 2.5, 4)
-    lv.diamond(24, 6)
-    # 2. fireballs over the path
-    lv.place("FireBall", 34, 3.7)
-    lv.place("FireBall", 40, 3.7)
-    lv.coins(36.3, 4.2, 2)
-    lv.place("FireBall", 37, 7.5)
-    # 3. earth swallows a troll; a fallen boulder
-    lv.place("earth", 47.5, 3.5, w=3, h=1)
-    lv.troll(52, 44, 58, y=3.4, Dimound=("../templates/TrollCoin.json", "file"))
-    lv.coins(49, 5.5, 4)
-    lv.place("FallRock", 61, 9)
-    # 4. the rock shelf: a spring up, the switch, the rocks, the diamond between them
-    lv.spring(62)
-    lv.platform(65, 84, top=7)
-    lv.wall(84, 7, 10)
-    lv.place("Run", 70, 7.5)
-    lv.place("Rock", 74, 7.75)
-    lv.place("Rock", 77.5, 7.75)
-    lv.diamond(76, 8.5)
-    lv.coins(72, 9, 6)
-    # 5. the last cannon, the third diamond high behind it
-    lv.place("FireCannon", 98, 3.6)
-    lv.diamond(102, 6)
-    lv.coins(88, 4.2, 6)
-    lv.gate(112)
-    lv.end(117)
-    lv.decorate(every=7, skip=[(20, 60), (95, 124)])
+    lv.coins(6, 4.2, 6)
+    # 1. the ledge over the shots (from where they die) onto the cannon
+    lv.coins(14, 4.2, 8)
+    start = int(CANNON - 0.95 - 16 - 1.5) + 1
+    lv.platform(start, int(CANNON - 0.7), 5)
+    for dx, y in ((-2, 5.0), (-1, 6.6), (0, 7.2)):
+        lv.coin(start + dx, y)
+    lv.coins(start + 2, 6.2, 12)
+    lv.cannon(CANNON)
+    lv.diamond(CANNON, 5.4)
+    lv.coins(59, 4.2, 4)
+    # 2. fireballs on the path, past the cannon's reach
+    for x in (68, 74):
+        lv.fireball(x, 3.7)
+        lv.coin_arc(x - 2, x + 2, 4.8, 2.2, 3)
+    lv.fireball(71, 7.6)
+    lv.coins(77, 4.2, 4)
+    # 3. earth swallows a troll
+    lv.place("earth", 90.5, 3.5, w=3, h=1)
+    lv.troll(95, 87, 101, y=3.4, Dimound=("../templates/TrollCoin.json", "file"))
+    lv.diamond(90.5, 5.0)
+    lv.coins(84, 4.2, 4)
+    # 4. a spring off the path to diamond 3
+    lv.spring(104)
+    lv.platform(106, 111, 7)
+    lv.coins(106.5, 8, 3)
+    lv.diamond(110.3, 8.2)
+    lv.coins(112, 4.2, 3)
+    lv.gate(116)
+    lv.end(121)
+    lv.decorate(every=7, skip=[(34, 58), (64, 78), (84, 112), (114, 124)])
     return lv
