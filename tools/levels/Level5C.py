@@ -6,8 +6,8 @@ it comes back (it turns two units short of the hero).
 
 1. A spike on open snow, then one on a ledge out of a dry hollow, where a
    throw off its end is safe.
-2. Three ledges climbing over water, a spike on each; a spring at the end of
-   the last one lifts the hero to the ice shelf of diamond 1, off the path.
+2. Three ledges over water, a spike on each; a spring in a dip at the end
+   of the last lifts a hero who walks in to the ice shelf of diamond 1.
 3. The star rides in the notch below: with it the hero sprints across a row
    of ledges that hold two spikes each, and down into a spike pit for
    diamond 2; the star wears off on the snow before the lake (about 21 s).
@@ -47,27 +47,27 @@ def level():
     lv.coins(31, 5.2, 8)
 
     # 2. ledges over water, a spike on each, with room to land behind it
-    for x0, top in ((47, 4), (60, 5), (73, 6)):
-        lv.ground(x0 - 3, x0 - 2, top=top - 1)
+    for x0, top in ((47, 3), (60, 4), (73, 4)):
+        lv.ground(x0 - 3, x0 - 2, top=max(top - 1, 3))
         lv.gap(x0 - 2, x0)
         lv.coin_arc(x0 - 2.5, x0 + 0.5, top + 0.8, 2.0, 4)
         lv.ground(x0, x0 + 10, top=top)
-        lv.spike(x0 + 5, x0 + 1.5, x0 + 9.5 if x0 < 73 else x0 + 8)
+        lv.spike(x0 + 5.5, x0 + 2.5, x0 + 9.5 if x0 < 73 else x0 + 8)
         lv.coins(x0 + 1, top + 1.2, 8)
-    lv.ground(83, 84, top=6)
-    # off the path: a spring at the ledge's end to the shelf of diamond 1,
-    # over the star's notch
-    lv.spring(82.5)
-    lv.coins(82.5, 8.5, 2, dx=0, dy=1.2)
-    lv.platform(85, 90, 9, tile="stone")
-    lv.coins(85.5, 9.9, 3)
-    lv.diamond(89, 9.9)
+    # a spring in a dip at the ledge's end: walking in bounces up to the ice
+    # shelf of diamond 1 over the star's notch
+    lv.ground(83, 85, top=2)
+    lv.spring(84)
+    lv.coins(84, 4.5, 2, dx=0, dy=1.2)
+    lv.platform(86, 91, 6, tile="stone")
+    lv.coins(86.5, 6.9, 3)
+    lv.diamond(90, 6.9)
 
     # 3. the star's notch, low and quiet
-    lv.ground(84, 96, top=3)
-    lv.coins(86, 4.2, 3)
+    lv.ground(85, 96, top=3)
+    lv.coins(86, 3.8, 3)
     lv.deco(95, SNOWMAN)
-    lv.star(92, 3.8, 8.5)
+    lv.star(92, 3.8, 8)
 
     # the sprint: two spikes on every ledge, a pit with diamond 2
     lv.ground(96, 110, top=4)
@@ -88,24 +88,21 @@ def level():
     lv.ground(134, 135, top=4)
     lv.gap(135, 137)
     lv.coin_arc(134.5, 137.5, 5.4, 2.0, 4)
-    lv.ground(137, 150, top=5)
+    lv.ground(137, 150, top=4)
     lv.spike(140, 137.5, 144)
     lv.spike(146, 143, 150)
-    lv.coins(138, 6.2, 12)
-    lv.ground(150, 151, top=5)
+    lv.coins(138, 5.2, 12)
+    lv.ground(150, 151, top=4)
     lv.gap(151, 153)
-    lv.coin_arc(150.5, 153.5, 6.4, 2.0, 4)
-    lv.ground(153, 166, top=6)
+    lv.coin_arc(150.5, 153.5, 5.4, 2.0, 4)
+    lv.ground(153, 166, top=4)
     lv.spike(156, 153.5, 160)
     lv.spike(162, 159, 166)
-    lv.coins(154, 7.2, 12)
+    lv.coins(154, 5.2, 12)
 
     # the star wears off on the way down to the lake
-    lv.steps(166, 3, width=3, rise=-1, top=6)      # 5, 4, 3
-    lv.coins(167, 6.2, 3)
-    lv.coins(170, 5.2, 3)
-    lv.coins(173, 4.2, 3)
-    lv.ground(175, 197, top=3)
+    lv.coins(167, 4.2, 9)
+    lv.ground(166, 197, top=3)
     lv.deco(178, SNOWMAN)
     lv.coins(180, 4.2, 3)
     lv.coins(187, 4.2, 3)
@@ -117,16 +114,16 @@ def level():
     lv.spike(205, 200.4, 209.6, y=4.5)
     lv.coin_arc(196.5, 199.5, 5.0, 2.0, 4)
     lv.coins(200, 5.2, 9)
-    lv.platform(211, 215, 5, tile="stone")
-    lv.coin_arc(208.5, 211.5, 6.0, 2.0, 4)
-    lv.coin_arc(214.5, 218.5, 6.0, 1.6, 4)
-    lv.ground(218, 258, top=4)
+    lv.platform(211, 215, 4, tile="stone")
+    lv.coin_arc(208.5, 211.5, 5.0, 2.0, 4)
+    lv.coin_arc(214.5, 218.5, 5.0, 1.6, 4)
+    lv.ground(218, 258, top=3)
     # diamond 3 over a spike on a ledge of its own: jump the spike for it
-    lv.ground(222, 233, top=6)
+    lv.ground(222, 233, top=4)
     lv.spike(228, 225, 233.5)
-    lv.diamond(228.5, 8.8)
-    lv.coins(223, 7.2, 2)
-    lv.coins(234, 5.2, 4)
+    lv.diamond(228.5, 7.2)
+    lv.coins(223, 5.2, 2)
+    lv.coins(234, 4.2, 4)
 
     lv.gate(243)
     lv.end(251)
