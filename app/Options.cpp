@@ -27,6 +27,17 @@ Options:
   --mute                start with the master volume at 0
   --help                show this text
   --version             show the version
+
+Keys:
+  Left/Right or A/D     run            Up, W or Space   jump
+  E                     fire (gun)     Q                strike (stick)
+  Return                enter a level; press the focused button
+  B                     buy a level    Escape           pause, back (hold in the menu: quit)
+  arrows, Tab           move the focus on a screen of buttons
+  F11, Alt+Return       full screen or window            F12   screenshot
+Gamepad:
+  stick or d-pad run and move the focus; A jump, enter, press; B fire, back;
+  X strike; Y buy; Start pause
 )";
 }
 
@@ -54,7 +65,10 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--input") o.input = value(i);
         else if (a == "--record") o.record = value(i);
         else if (a == "--seed") o.seed = static_cast<uint64_t>(number(a, value(i)));
-        else if (a == "--data-dir") o.dataDir = value(i);
+        else if (a == "--data-dir") {
+            o.dataDir = value(i);
+            if (o.dataDir.empty()) throw std::invalid_argument("--data-dir needs a folder, not an empty name");
+        }
         else if (a == "--trace") o.trace = value(i);
         else if (a == "--log") o.log = value(i);
         else if (a == "--screenshot") {
@@ -70,6 +84,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else throw std::invalid_argument("unknown option \"" + a + "\"; see three-isles --help");
     }
     if (o.windowed && o.fullscreen) throw std::invalid_argument("--windowed and --fullscreen exclude each other");
+    if (o.record && o.headless) throw std::invalid_argument("--record writes what a player does in a window; it does nothing with --headless");
     return o;
 }
 

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "app/AssetDir.h"
 #include "app/Check.h"
@@ -32,6 +35,37 @@ bool Session::followScript() {
     return true;
 }
 
+Session::~Session() {
+    engine.reset();
+    std::error_code ec;
+    if (!tempDataDir.empty()) std::filesystem::remove_all(tempDataDir, ec);
+}
+
+namespace {
+
+// The scene names of an asset folder, for the message that a name is not one.
+std::string sceneNames(const std::string& assetDir) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (auto& f : std::filesystem::directory_iterator(assetDir + "/scenes", ec))
+        if (f.path().extension() == ".tmj") names.insert(f.path().stem().string());
+    std::string out;
+    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// Without a per-user folder (no HOME) the game is played without keeping
+// progress: a private folder that goes at the end of the run.
+std::string throwawayDataDir() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/three-isles-XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+}  // namespace
+
 int openSession(Session& s) {
     Options& o = s.options;
     if (o.input) {
@@ -48,11 +82,26 @@ int openSession(Session& s) {
     game::registerBehaviours(*s.registry);
     engine::Engine::Options eo;
     eo.assetDir = findAssetDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(eo.assetDir + "/scenes", ec)) {
+        std::cerr << "three-isles: error: no game assets in " << eo.assetDir
+                  << " (no scenes/ folder there); THREE_ISLES_ASSET_DIR names the folder\n";
+        return kLoadError;
+    }
+    if (o.scene && !std::filesystem::is_regular_file(eo.assetDir + "/scenes/" + *o.scene + ".tmj", ec)) {
+        std::cerr << "three-isles: unknown scene \"" << *o.scene << "\"; the scenes are: " << sceneNames(eo.assetDir) << '\n';
+        return kUsage;
+    }
     try {
         eo.dataDir = engine::Storage::resolveDataDir(o.dataDir);
     } catch (const std::exception& e) {
-        std::cerr << "three-isles: error: " << e.what() << '\n';
-        return kUsage;
+        bool asked = !o.dataDir.empty() || (std::getenv("THREE_ISLES_DATA_DIR") && *std::getenv("THREE_ISLES_DATA_DIR"));
+        if (asked || (s.tempDataDir = throwawayDataDir()).empty()) {
+            std::cerr << "three-isles: error: " << e.what() << '\n';
+            return kUsage;
+        }
+        std::cerr << "three-isles: warning: " << e.what() << "; playing without keeping progress or settings\n";
+        eo.dataDir = s.tempDataDir;
     }
     eo.seed = o.seed.value_or(1);
     eo.headless = o.headless;
@@ -90,14 +139,17 @@ int runHeadless(Session& s) {
         for (auto& shot : s.options.screenshots)
             if (shot.frame == f) {
                 std::string err;
-                if (!writeScreenshot(e, shot.file, &err)) std::cerr << "three-isles: error: " << err << '\n';
+                if (!writeScreenshot(e, shot.file, &err)) {
+                    std::cerr << "three-isles: error: " << err << '\n';
+                    s.writeFailed = true;
+                }
             }
         if (e.quitRequested()) break;
     }
     e.flush();
     if (s.player)
         if (auto left = s.player->unplayed()) std::cerr << "three-isles: warning: " << *left << '\n';
-    return kOk;
+    return s.writeFailed ? kWriteFailed : kOk;
 }
 
 int runMain(int argc, char** argv) {

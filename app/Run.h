@@ -11,7 +11,7 @@
 
 namespace app {
 
-enum ExitCode { kOk = 0, kUsage = 2, kLoadError = 3, kScriptMismatch = 4 };
+enum ExitCode { kOk = 0, kWriteFailed = 1, kUsage = 2, kLoadError = 3, kScriptMismatch = 4 };
 
 struct Session {
     Options options;
@@ -21,6 +21,9 @@ struct Session {
     std::unique_ptr<ScriptPlayer> player;  // plays `script` once the first scene is in
     std::unique_ptr<std::ofstream> trace;
     std::string loadError;  // why the first scene did not load
+    bool writeFailed = false;  // a screenshot asked for could not be written
+    std::string tempDataDir;   // the throwaway data folder of a run without one, removed at the end
+    ~Session();
 
     // Writes the trace line of the frame just run.
     void writeTrace(int64_t frame);

@@ -310,7 +310,7 @@ bool Window::step(bool draw) {
         painter_->setTouchControlsShown(controls_->touchControlsShown());
         painter_->draw(e_);
         for (auto& shot : o.screenshots)
-            if (shot.frame == frame_) saveFrame(sdl_, shot.file);
+            if (shot.frame == frame_ && !saveFrame(sdl_, shot.file)) s_.writeFailed = true;
         if (shotWanted_) {
             shotWanted_ = false;
             std::string file = numberedShot(e_.storage().persistentDataPath());
@@ -351,7 +351,8 @@ void showLoadError(const std::string& message) {
 int runWindowed(Session& s) {
     try {
         Window w(s);
-        return w.run();
+        int rc = w.run();
+        return rc == kOk && s.writeFailed ? kWriteFailed : rc;
     } catch (const std::runtime_error& x) {
         std::cerr << "three-isles: error: " << x.what() << '\n';
         return kLoadError;

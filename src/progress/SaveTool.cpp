@@ -68,6 +68,8 @@ int write(const std::string& file, std::span<const std::string> assignments, std
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
             return usage(err, "the value of " + name + " is not a 32-bit integer: \"" + std::string(text) + "\"");
+        // Coins never count below 0 in the game: a negative value is a slip of the hand.
+        if (value < 0 && name == "Coins") return usage(err, "the value of " + name + " must be 0 or more, not " + std::string(text));
         data[*index] = value;
         given[*index] = true;
     }

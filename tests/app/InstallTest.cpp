@@ -56,10 +56,10 @@ TEST(Install, InstalledGameRunsFromAnyFolderAndAfterAMove) {
     EXPECT_EQ(run.status, 0) << run.out;
 
     // It reads the installed copy, not the source tree: a scene taken from the copy (present in the
-    // source tree) is missed.
+    // source tree) is not one of its scenes.
     fs::remove(moved + "/share/three-isles/assets/scenes/LevelsB.tmj");
     Ran missing = sh(game + " --scene LevelsB");
-    EXPECT_EQ(missing.status, 3) << missing.out;
+    EXPECT_EQ(missing.status, 2) << missing.out;
     EXPECT_NE(missing.out.find("LevelsB"), std::string::npos) << missing.out;
 
     // The environment still overrides.

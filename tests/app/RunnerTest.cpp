@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "../engine/Emulation.h"
@@ -47,7 +48,11 @@ TEST(Runner, ExitStatusTellsUsageAndLoadErrors) {
         {"--headless --scene Crowd --frames 5" + data, 0, ""},
         {"--bogus", 2, "--help"},
         {"--headless --frames x", 2, "--frames"},
-        {"--headless --scene NoSuchScene --frames 5" + data, 3, "NoSuchScene"},
+        {"--headless --scene NoSuchScene --frames 5" + data, 2, "unknown scene \"NoSuchScene\"; the scenes are: "},
+        {"--headless --scene NoSuchScene --frames 5" + data, 2, "Crowd"},
+        {"--headless --record x.input --frames 5" + data, 2, "--record"},
+        {"--headless --data-dir '' --frames 5", 2, "--data-dir needs a folder"},
+        {"--headless --scene Crowd --frames 3 --screenshot 1:/no/such/folder/x.png" + data, 1, "/no/such/folder/x.png"},
         {"--headless --scene Crowd --input /no/such/script" + data, 2, "/no/such/script"},
         {"--headless --scene Crowd --input " + dir.path() + data, 2, "is a folder"},
     };
@@ -55,7 +60,27 @@ TEST(Runner, ExitStatusTellsUsageAndLoadErrors) {
         Result r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        if (c.status == 2) EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "one line: " << r.out;
     }
+}
+
+// A folder without the game's assets is named; no per-user folder (HOME unset)
+// plays on without keeping progress, after one warning, and leaves nothing behind.
+TEST(Runner, MissingAssetsAreNamedAndNoHomePlaysWithoutSaving) {
+    std::string cmd = "THREE_ISLES_ASSET_DIR=/no/such/assets " TI_BINARY " --headless --frames 2 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[512];
+    std::string out;
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    EXPECT_NE(pclose(p), 0);
+    EXPECT_NE(out.find("/no/such/assets"), std::string::npos) << out;
+
+    TempDir tmp;
+    Result home = run("--headless --scene Crowd --frames 5", "env -u HOME -u XDG_DATA_HOME -u THREE_ISLES_DATA_DIR TMPDIR=" + tmp.path());
+    EXPECT_EQ(home.status, 0) << home.out;
+    EXPECT_EQ(std::count(home.out.begin(), home.out.end(), '\n'), 1) << home.out;
+    EXPECT_NE(home.out.find("without keeping progress"), std::string::npos) << home.out;
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path())) << "the throwaway folder goes with the run";
 }
 
 // The loader says which libraries it maps: a headless run maps no picture, font
@@ -85,7 +110,8 @@ TEST(Runner, HelpListsEveryOption) {
     Result r = run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* opt : {"--headless", "--scene", "--frames", "--input", "--seed", "--data-dir", "--trace", "--screenshot",
-                            "--windowed", "--fullscreen", "--record", "--mute", "--log", "--version"})
+                            "--windowed", "--fullscreen", "--record", "--mute", "--log", "--version",
+                            "Return", "Escape", "Gamepad:", "Start pause"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

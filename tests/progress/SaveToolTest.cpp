@@ -115,7 +115,7 @@ TEST_F(SaveTool, ShowOfAnUnreadableFileSaysWhy) {
 
 TEST_F(SaveTool, BadAssignmentsWriteNothing) {
     for (const char* bad : {"Gold=5", "coins=5", "Coins", "Coins=", "Coins=abc", "Coins=5x", "Coins=+5",
-                            "Coins=2147483648", "=5"}) {
+                            "Coins=2147483648", "=5", "Coins=-5"}) {
         Outcome w = save({"write", file, "level2=1", bad});
         EXPECT_EQ(w.code, 2) << bad;
         EXPECT_NE(w.err, "") << bad;
