@@ -57,6 +57,7 @@ void LevelWatch::afterFrame(int frame) {
         run_.gateOpened = frame;
         run_.diamondsAtGate = run_.diamonds;
     }
+    if (run_.bossDied < 0 && valueOf<double>(row, "bossHealth", 1) <= 0) run_.bossDied = frame;
     if (run_.levelEnd < 0 && valueOf<bool>(row, "end", false)) {
         run_.levelEnd = frame;
         run_.coinsTaken = static_cast<int>(valueOf<int64_t>(row, "levelCoins", 0));

@@ -18,11 +18,14 @@ struct LevelRun {
     int diamonds = 0;             // the hero's diamonds now (or at the level end)
     int diamondsAtGate = -1;      // ... when the gate opened
     int gateOpened = -1, levelEnd = -1, menu = -1;  // frames, -1 = not yet
+    int bossDied = -1;            // the frame a boss scene's boss fell
     struct Death { int frame; double x, y; };
     std::vector<Death> deaths;
     double heroX = 0, heroY = 0;  // the hero's last position in the level
     double health = 0;
     bool finished() const { return menu >= 0; }
+    // The level's end or the boss's fall reached (what a player counts as won).
+    bool won() const { return levelEnd >= 0 || bossDied >= 0; }
 };
 
 class LevelWatch {
