@@ -45,7 +45,7 @@ Replay replay(const app::InputScript& script, const std::string& assetDir, const
     double health = -1;
     const int64_t limit = script.lastFrame() + slack;
     for (int f = 0; f < limit; ++f) {
-        script.apply(f, e.input());
+        script.apply(f, e);
         e.frame();
         watch.afterFrame(f);
         const app::LevelRun& now = watch.run();
