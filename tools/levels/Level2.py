@@ -3,12 +3,12 @@
 1. The stick lies at the start; the first troll walks on flat ground in full
    view. Two strikes kill it and it leaves the first diamond.
 2. A moving spike on flat ground: jump it (coins hang over its path).
-3. Up the steps, a troll on a raised shelf; a plank above it holds the
-   second diamond (a small detour).
+3. Up the steps to a shelf; past its end a plank over the path holds the
+   second diamond (a small detour, a jump from the shelf).
 4. The gun, then a troll walking behind a spike: shoot it from afar.
 5. Over the pond, the last troll under a high ledge with the third diamond,
    then the gate and the flag.
-Coins: 44 placed, and 3 that trolls leave.
+
 """
 import dataclasses
 
@@ -32,30 +32,31 @@ def level():
     lv.pickup("Steck", 11)
     # 1. the first troll (drops diamond 1)
     lv.troll(26, 19, 32, y=3.4)
-    lv.coin_arc(33, 38, 4, 3, 5)
-    lv.gap(34, 37)
+    lv.coin_arc(32, 37, 4.4, 2.4, 5)
+    lv.gap(34, 36)
     # 2. a spike on flat ground
-    lv.ground(37, 52)
+    lv.ground(36, 52)
     lv.spike(45, 39, 51)
     lv.coins(42, 5.5, 6)
-    # 3. steps up to a shelf with a troll; the plank above holds diamond 2
+    # 3. steps up to a shelf; past its end a plank over the path holds
+    # diamond 2
     x = lv.steps(52, 2, width=3)
-    lv.ground(x, 72, top=5)
-    lv.troll(67, 61, 71, y=5.4, **COIN)
-    lv.platform(62, 66, top=7)
-    lv.diamond(64, 8)
-    lv.coins(62.5, 8, 3, dx=1.5)
+    lv.ground(x, 70, top=5)
+    lv.coins(60, 6.2, 8)
+    lv.platform(71, 75, top=7)
+    lv.diamond(74.3, 8.2)
+    lv.coins(71.5, 8, 3)
     # 4. down again: the gun, then a spike guarding a troll
-    lv.ground(72, 98)
-    lv.coins(73, 6.5, 3, dy=-0.8)
+    lv.ground(70, 98)
+    lv.coins(70.6, 5.8, 3, dx=0.8, dy=-0.6)
     lv.pickup("GunPickup", 77)
     lv.spike(85, 81, 89)
     lv.troll(94, 90, 97.5, y=3.4, **COIN)
     lv.coins(80, 4.2, 10)
     # 5. the pond, then the last troll below a ledge with diamond 3
-    lv.gap(98, 101)
-    lv.coin_arc(97, 102, 4, 3, 5)
-    lv.ground(101, 128)
+    lv.gap(98, 100)
+    lv.coin_arc(97, 101, 4.4, 2.4, 5)
+    lv.ground(100, 128)
     lv.ground(110, 112, top=5)
     lv.platform(113, 117, top=7)
     lv.diamond(115.5, 8)
