@@ -5,8 +5,8 @@
 TI_PACKAGES="cmake python3 g++ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libbox2d-dev nlohmann-json3-dev fonts-dejavu-core"
 # What the tests and benchmarks add (./test, ./bench): test and benchmark
 # libraries, the fuzzers' compiler, a display for the window tests, the
-# AppStream and desktop-entry validators.
-TI_TEST_PACKAGES="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth time appstream desktop-file-utils"
+# AppStream and desktop-entry validators, the map editor (the Tiled round trip).
+TI_TEST_PACKAGES="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth time appstream desktop-file-utils tiled"
 # The browser build and its test (the libraries come from Debian's sources).
 TI_WEB_PACKAGES="emscripten ninja-build dpkg-dev fonts-dejavu-core nlohmann-json3-dev chromium python3-websocket python3-pil"
 # The ARM64 cross build and its run under emulation.
