@@ -63,11 +63,13 @@ def island_menu():
     m.hud(hud, "SoundToggle", "Sound", [704, 330, 56, 56])
     m.hud(hud, "HudLabel", "SoundLabel", [560, 340, 140, 36], [prop("text", "Mute")])
     m.world(objs, "MusicMenu", "Music", 1, 1)
+    quit_hold = m.hud(hud, "QuitHold", "QuitHold", [240, 352, 320, 40])
     # The menu's fields point at its buttons; written after they have ids.
     for layer in m.layers:
         for o in layer.get("objects", []):
             if o["id"] == director:
                 o["properties"] = [ref("Island%d" % (k + 1), b) for k, b in enumerate(buttons)]
+                o["properties"] += [ref("QuitHold", quit_hold)]
     m.write("Menu")
 
 

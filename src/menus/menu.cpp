@@ -1,5 +1,6 @@
 #include "menus/menu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,8 @@ void menu::describe(engine::Fields& f) {
     f.field("Island1", Island1);
     f.field("Island2", Island2);
     f.field("Island3", Island3);
+    f.field("QuitHold", QuitHold);
+    f.optional("QuitHold");
     f.method("one", [this] { one(); });
     f.method("Tow", [this] { Tow(); });
     f.method("Three", [this] { Three(); });
@@ -28,7 +31,16 @@ void menu::onStart() {
 void menu::update() {
     const engine::Input& in = engine().input();
     if (escapeCarriedIn && !in.getKey(engine::Key::Escape)) escapeCarriedIn = false;
-    if (!escapeCarriedIn && in.getKey(engine::Key::Escape)) engine().quit();
+    // A held Escape quits once it has been held a second, so a player sees it
+    // coming (the sign fills up) and can let go.
+    bool holding = !escapeCarriedIn && in.getKey(engine::Key::Escape);
+    escapeHeld = holding ? escapeHeld + engine().unscaledDeltaTime() : 0;
+    if (QuitHold) {
+        QuitHold->setActive(holding);
+        if (engine::Object* fill = QuitHold->findChild("Fill"); fill && fill->hud && fill->hud->image)
+            fill->hud->image->fill = std::min(escapeHeld / kQuitHoldSeconds, 1.0f);
+    }
+    if (holding && escapeHeld >= kQuitHoldSeconds - 1e-4f) engine().quit();
 
     // Re-derived every frame from the bosses beaten; island 1 is never disabled here.
     if (Island2) Island2->enabled = Boss::BossEnd1 || Boss::BossEnd3;

@@ -1,6 +1,6 @@
 #pragma once
 // The island menu: three island buttons, enabled by the bosses beaten so far,
-// and quitting by the exit button or a held Escape.
+// and quitting by the exit button or by Escape held for a second, with a sign.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Hud.h"
@@ -11,6 +11,10 @@ public:
     engine::Ref<engine::HudButton> Island1;
     engine::Ref<engine::HudButton> Island2;
     engine::Ref<engine::HudButton> Island3;
+    // The hold-to-quit sign, shown while Escape is held, its child "Fill"
+    // filling up to the moment the game quits (the scene may leave it out).
+    engine::ObjectRef QuitHold;
+    static constexpr float kQuitHoldSeconds = 1.0f;
 
     void describe(engine::Fields& f) override;
     void onLoad() override;
@@ -31,4 +35,5 @@ private:
     // Escape was already down when the menu opened (pressed on a map to come
     // back here): that hold must not quit the game.
     bool escapeCarriedIn = false;
+    float escapeHeld = 0;  // seconds of the current hold
 };

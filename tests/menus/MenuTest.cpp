@@ -81,12 +81,24 @@ TEST(IslandMenu, IslandButtonsOpenTheirMapsAndTheQuitButtonQuits) {
     EXPECT_TRUE(w->quitRequested());
 }
 
-TEST(IslandMenu, EscapeHeldDownInTheMenuQuits) {
+// Escape held in the menu quits after a second, the sign filling up meanwhile;
+// let go before, it does not, and the next hold counts from 0 again.
+TEST(IslandMenu, EscapeHeldASecondInTheMenuQuitsWithASign) {
     World w;
     w.load("Menu");
     w.frames(3);
-    EXPECT_FALSE(w->quitRequested());
+    EXPECT_FALSE(w.shown("QuitHold"));
     w->input().keyEvent("Escape", true);
+    w.frames(25);
+    EXPECT_TRUE(w.shown("QuitHold"));
+    EXPECT_NEAR(w.object("QuitHold/Fill").hud->image->fill, 0.5, 0.03);
+    EXPECT_FALSE(w->quitRequested());
+    w->input().keyEvent("Escape", false);
+    w.frame();
+    EXPECT_FALSE(w.shown("QuitHold"));
+    w->input().keyEvent("Escape", true);
+    w.frames(49);
+    EXPECT_FALSE(w->quitRequested()) << "counted afresh";
     w.frame();
     EXPECT_TRUE(w->quitRequested());
 }
@@ -106,7 +118,7 @@ TEST(IslandMenu, EscapeHoldCarriedInFromAMapDoesNotQuit) {
     w.frames(2);
     EXPECT_FALSE(w->quitRequested());
     w->input().keyEvent("Escape", true);
-    w.frame();
+    w.frames(50);
     EXPECT_TRUE(w->quitRequested());
 }
 
