@@ -5,15 +5,18 @@ whose shots cross the line of flight.
 1. Heavy: a pool, a cannon on the snow whose low shots are jumped. The
    feather; a dry trench five wide, the first light jump, where a miss lands
    on diamond 1 (off the path) and steps lead out.
-2. The first lake: ice posts five apart, an island with a cannon at its end
-   whose shots fly at the height of the posts beside it.
+2. The first lake: ice posts five apart, a low island with a cannon at its
+   end, whose shots fly under the feet of a hero on a post.
 3. A bank, an ice ledge over it with diamond 2 (off the path, which runs
-   under it), a cliff three high that only a light jump climbs, a cannon on
-   its top.
-4. The second lake from the cliff: posts four wide and three apart under
-   the fire of the far bank's cannon, whose shots pass under the feet of a
-   hero on a post; the feather wears off over them, and both a light and a
-   heavy jump from a post's end land on the next.
+   under it), a cliff four high that only a light jump climbs, and down
+   again to a cannon on the snow.
+4. The second lake: posts four wide and three apart under the fire of a
+   cannon on a ledge of the far bank, whose shots cross the line of flight
+   over the head of a hero on a post; the feather wears off over them, and
+   both a light and a heavy jump from a post's end land on the next.
+
+All of it lies low (the light jumps start from the water's level) so that
+a jump's top stays under the HUD bar.
 """
 import dataclasses
 
@@ -39,61 +42,70 @@ def level():
     lv.coins(6, 4.2, 4)
     lv.gap(14, 17)
     lv.coin_arc(13.5, 17.5, 4.6, 1.8, 4)
-    lv.ground(17, 50)
+    lv.ground(17, 44)
     lv.coins(19, 4.2, 5)
     lv.cannon(31)
     lv.coin_arc(28.5, 33.5, 5.2, 1.6, 4)
+    lv.coins(37, 4.2, 5)
+    # a step down to where the light jumps start, low enough that their tops
+    # stay under the HUD bar; the feather, the first light jump over a dry
+    # trench with diamond 1 at its bottom
+    lv.ground(44, 50, top=2)
     lv.pickup("Fether", 46)
-    lv.coins(38, 4.2, 5)
-    # the first light jump, over a dry trench; diamond 1 at its bottom
     lv.ground(50, 55, top=1)
     lv.diamond(52.5, 2.0)
-    lv.coin_arc(49.5, 55.5, 4.4, 4.0, 6)
-    lv.ground(55, 61)
+    lv.coin_arc(49.5, 55.5, 3.4, 4.0, 6)
+    lv.ground(55, 61, top=2)
 
-    # 2. the first lake: posts five apart, an island with a cannon
+    # 2. the first lake: posts five apart at the water's level, a low island
+    # with a cannon
     lv.gap(61, 108)
-    for x, top in ((66, 3), (73, 4)):
-        post(lv, x, top)
-        lv.coin_arc(x - 4.5, x + 1, top + 1.2, 3.8, 5)
-    lv.ground(80, 86, top=4)
-    lv.cannon(85.2)
-    lv.coins(80.5, 5.2, 3)
-    lv.coin_arc(84, 90, 6.6, 3.0, 5)
-    for x, top in ((90, 3), (97, 4)):
-        post(lv, x, top)
-        lv.coins(x + 0.5, top + 1.2, 2)
-    lv.coin_arc(91.5, 97, 5.4, 3.8, 5)
-    lv.coin_arc(98.5, 104, 5.4, 3.4, 5)
-    lv.ground(104, 122, top=2)
+    for x in (66, 73):
+        post(lv, x, 2)
+        lv.coin_arc(x - 4.5, x + 1, 3.2, 3.8, 5)
+    lv.ground(80, 86, top=1)                        # its shots fly under a hero on a post
+    lv.cannon(85.4)
+    lv.coins(80.5, 2.2, 3)
+    lv.coin_arc(84, 90, 4.6, 3.0, 5)
+    for x in (90, 97):
+        post(lv, x, 2)
+        lv.coins(x + 0.5, 3.2, 2)
+    lv.coin_arc(91.5, 97, 3.4, 3.8, 5)
+    lv.coin_arc(98.5, 104, 3.4, 3.4, 5)
+    lv.ground(104, 124, top=2)
 
-    # 3. the cliff, four high, a cannon on its top
+    # 3. the cliff, four high (only a light jump climbs it), and down again
+    # to a cannon on the snow
     lv.coins(104.5, 3.2, 2)
     lv.coins(107, 3.2, 3)
     lv.platform(110, 114, 5, tile="stone")          # diamond 2, off the path
     lv.diamond(113.3, 5.9)
     lv.coins(110.5, 5.9, 3)
     lv.coins(114.5, 3.2, 3)
-    lv.ground(118, 135, top=5)
-    lv.coin_arc(114, 118, 6.0, 2.0, 4)
-    lv.cannon(127)
-    lv.coins(119, 6.2, 5)
-    lv.coin_arc(125, 129.5, 6.8, 2.0, 4)
-    lv.coins(130.5, 6.2, 3)
+    lv.ground(118, 124, top=6)
+    lv.ground(124, 135, top=2)
+    lv.coin_arc(114, 118, 5.0, 2.4, 4)
+    lv.coins(119, 7.1, 5)
+    lv.coins(125, 3.2, 3)
+    lv.cannon(130)
+    lv.coin_arc(128, 132.5, 4.6, 2.0, 4)
 
-    # 4. the second lake: posts four wide, three apart, under the far bank's
-    # fire; a light jump from a post's end lands on the next, a heavy one too
+    # 4. the second lake: posts four wide, three apart, under the fire of a
+    # cannon on a ledge of the far bank, whose shots cross the line of
+    # flight over the hero's head; the feather wears off over them, and both
+    # a light and a heavy jump from a post's end land on the next
     lv.gap(135, 180)
-    for x, top in ((138, 4), (145, 4), (152, 4), (159, 4), (166, 4), (173, 4)):
-        post(lv, x, top, width=4)
-        lv.coins(x + 0.5, top + 1.2, 3)
-        lv.coin_arc(x - 2.5, x + 0.5, top + 2.4, 1.6, 3)
-    lv.diamond(164.5, 7.3)
-    lv.ground(180, 230, top=3)
-    lv.coin_arc(176.5, 180.5, 5.6, 1.6, 3)
-    lv.cannon(195)
-    lv.coins(186, 4.2, 5)
-    lv.coin_arc(192.5, 197.5, 5.2, 1.6, 4)
+    for x in (138, 145, 152, 159, 166, 173):
+        post(lv, x, 2, width=4)
+        lv.coins(x + 0.5, 3.2, 3)
+        lv.coin_arc(x - 2.5, x + 0.5, 4.4, 1.6, 3)
+    lv.diamond(164.5, 6.8)
+    lv.ground(180, 230, top=2)
+    lv.coin_arc(176.5, 180.5, 3.6, 1.6, 3)
+    lv.platform(192, 198, 6, tile="stone")
+    lv.cannon(195, 6)
+    lv.coins(186, 3.2, 5)
+    lv.coins(193, 3.2, 5)
 
     lv.gate(214)
     lv.end(222)
