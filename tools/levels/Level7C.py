@@ -40,9 +40,9 @@ def level():
     lv.ground(0, 14)
     lv.hero(3)
     lv.coins(6, 4.2, 4)
-    lv.gap(14, 17)
-    lv.coin_arc(13.5, 17.5, 4.6, 1.8, 4)
-    lv.ground(17, 44)
+    lv.gap(14, 16)
+    lv.coin_arc(13.5, 16.5, 4.6, 1.8, 4)
+    lv.ground(16, 44)
     lv.coins(19, 4.2, 5)
     lv.cannon(31)
     lv.coin_arc(28.5, 33.5, 5.2, 1.6, 4)
@@ -55,20 +55,20 @@ def level():
     lv.ground(50, 55, top=1)
     lv.diamond(52.5, 2.0)
     lv.coin_arc(49.5, 55.5, 3.4, 4.0, 6)
-    lv.ground(55, 61, top=2)
+    lv.ground(55, 62, top=2)
 
     # 2. the first lake: posts five apart at the water's level, a low island
     # with a cannon
-    lv.gap(61, 108)
+    lv.gap(62, 108)
     for x in (66, 73):
-        post(lv, x, 2)
+        post(lv, x, 2, width=3)
         lv.coin_arc(x - 4.5, x + 1, 3.2, 3.8, 5)
     lv.ground(80, 86, top=1)                        # its shots fly under a hero on a post
     lv.cannon(85.4)
     lv.coins(80.5, 2.2, 3)
     lv.coin_arc(84, 90, 4.6, 3.0, 5)
-    for x in (90, 97):
-        post(lv, x, 2)
+    for x in (89, 97):
+        post(lv, x, 2, width=3)
         lv.coins(x + 0.5, 3.2, 2)
     lv.coin_arc(91.5, 97, 3.4, 3.8, 5)
     lv.coin_arc(98.5, 104, 3.4, 3.4, 5)
