@@ -56,14 +56,23 @@ for f in build/arm64-e2e/x86-64/*.frames; do
     fi
   done
 done
-# The sound generator writes the same files on both CPUs (and the ones in assets/).
+# The sound generator writes the same files on both CPUs, and the ones in
+# assets/ are their Ogg Vorbis encoding (made on x86-64 by sfxogg); every
+# sound in assets/ comes from sfxgen.
 rm -rf build/arm64-e2e/sfx && mkdir -p build/arm64-e2e/sfx/x86-64 build/arm64-e2e/sfx/arm64
 "$native/sfxgen" build/arm64-e2e/sfx/x86-64 >/dev/null && qemu-aarch64 $build/sfxgen build/arm64-e2e/sfx/arm64 >/dev/null \
   || fail "sfxgen failed"
+[ -x "$native/sfxogg" ] || fail "no sfxogg in $native (it needs libvorbis-dev)"
 for f in build/arm64-e2e/sfx/x86-64/*.wav; do
-  cmp -s "$f" "build/arm64-e2e/sfx/arm64/$(basename "$f")" || { echo "   DIFFERENT on x86-64 and arm64: $(basename "$f")"; status=1; }
-  cmp -s "$f" "assets/sounds/$(basename "$f")" || { echo "   sfxgen's $(basename "$f") is not the one in assets/sounds"; status=1; }
+  name=$(basename "$f" .wav)
+  cmp -s "$f" "build/arm64-e2e/sfx/arm64/$name.wav" || { echo "   DIFFERENT on x86-64 and arm64: $name.wav"; status=1; }
+  "$native/sfxogg" "$f" "build/arm64-e2e/sfx/x86-64/$name.ogg" || fail "sfxogg failed on $name.wav"
+  cmp -s "build/arm64-e2e/sfx/x86-64/$name.ogg" "assets/sounds/$name.ogg" \
+    || { echo "   assets/sounds/$name.ogg is not the encoding of sfxgen's $name.wav"; status=1; }
 done
-[ $status -eq 0 ] && echo "   same on x86-64 and arm64, and as in assets/sounds: $(ls build/arm64-e2e/sfx/x86-64 | wc -l) files of sfxgen"
+for f in assets/sounds/*; do
+  [ -f "build/arm64-e2e/sfx/x86-64/$(basename "${f%.*}").wav" ] || { echo "   $f is not one of sfxgen's"; status=1; }
+done
+[ $status -eq 0 ] && echo "   same on x86-64 and arm64, and encoded as in assets/sounds: $(ls build/arm64-e2e/sfx/x86-64/*.wav | wc -l) files of sfxgen"
 [ $status -eq 0 ] || fail "the two CPUs computed differently"
 echo "arm64: all passed ($(echo "$out" | grep -E 'tests passed' | tail -1))"

@@ -62,7 +62,7 @@ TEST(HeroHud, CountsFollowThePickups) {
     std::sort(xs.begin(), xs.end());
     EXPECT_NEAR(xs.at(0), at.x, 1e-4) << "each coin pops up where it was";
     EXPECT_NEAR(xs.at(1), at.x + 0.2f, 1e-4);
-    EXPECT_EQ(w.heard.take(), std::vector<std::string>(2, "sounds/coin.wav"));
+    EXPECT_EQ(w.heard.take(), std::vector<std::string>(2, "sounds/coin.ogg"));
     w.seconds(3.9);
     EXPECT_EQ(w.count("CoinUp"), 2) << "the pop-up lives 4 s";
     w.seconds(0.2);

@@ -89,11 +89,11 @@ inline void freshRun() {
     ControlGame::Coins = 0;
 }
 
-inline constexpr const char* kHurt = "sounds/hurt.wav";
-inline constexpr const char* kDeath = "sounds/death.wav";
-inline constexpr const char* kLose = "sounds/lose.wav";
-inline constexpr const char* kJump = "sounds/jump.wav";
-inline constexpr const char* kShot = "sounds/shot.wav";
+inline constexpr const char* kHurt = "sounds/hurt.ogg";
+inline constexpr const char* kDeath = "sounds/death.ogg";
+inline constexpr const char* kLose = "sounds/lose.ogg";
+inline constexpr const char* kJump = "sounds/jump.ogg";
+inline constexpr const char* kShot = "sounds/shot.ogg";
 
 struct World : fixture::Driver {
     Heard heard;

@@ -90,7 +90,7 @@ TEST(Scenes, IslandMapsHoldTheirSpotsLocksPricesAndControls) {
         EXPECT_EQ(hero->Enter->control->key, "Return");
         for (int n = 1; n <= 8; ++n) EXPECT_EQ(w.object("Number" + std::to_string(n)).text->text, std::to_string(n)) << scene;
         EXPECT_NE(w.object("Music").audio, nullptr);
-        EXPECT_EQ(w.object("Music").audio->clip, "sounds/music_map.wav");
+        EXPECT_EQ(w.object("Music").audio->clip, "sounds/music_map.ogg");
         EXPECT_EQ(w.object("Hor").control->name, "Hor");
         engine::Object* coins = w->findWithTag("text");
         ASSERT_NE(coins, nullptr);

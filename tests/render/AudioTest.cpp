@@ -46,16 +46,16 @@ TEST_F(Audio, VolumeIsSourceTimesMasterAndNothingWhileTheListenerIsOff) {
     ASSERT_GE(s.channel, 0);
     EXPECT_FALSE(s.startRequested);
     EXPECT_TRUE(s.playing);
-    EXPECT_TRUE(Mix_Playing(s.channel));
-    EXPECT_EQ(Mix_Volume(s.channel, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_TRUE(out->channelPlaying(s.channel));
+    EXPECT_EQ(out->channelVolume(s.channel), MIX_MAX_VOLUME / 4);
     w->mainCamera()->camera->listenerEnabled = false;
     w->frame();
-    EXPECT_EQ(Mix_Volume(s.channel, -1), 0);
-    EXPECT_TRUE(Mix_Playing(s.channel)) << "muted, not stopped";
+    EXPECT_EQ(out->channelVolume(s.channel), 0);
+    EXPECT_TRUE(out->channelPlaying(s.channel)) << "muted, not stopped";
     w->mainCamera()->camera->listenerEnabled = true;
     w->setMasterVolume(1);
     w->frame();
-    EXPECT_EQ(Mix_Volume(s.channel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(out->channelVolume(s.channel), MIX_MAX_VOLUME / 2);
 }
 
 TEST_F(Audio, StoppedAndDestroyedSourcesStop) {
@@ -63,12 +63,15 @@ TEST_F(Audio, StoppedAndDestroyedSourcesStop) {
     engine::AudioSource& b = source("B", "sounds/hum.wav", true);
     w->frame();
     int ca = a.channel, cb = b.channel;
-    ASSERT_TRUE(Mix_Playing(ca) && Mix_Playing(cb));
+    ASSERT_TRUE(out->channelPlaying(ca) && out->channelPlaying(cb));
+    // The first loop streams as the music, the second is a channel of its own.
+    EXPECT_TRUE(engine::SdlAudio::isMusic(ca));
+    EXPECT_FALSE(engine::SdlAudio::isMusic(cb));
     a.stop();
     w->destroy(w->find("B"));
     w->frame();
-    EXPECT_FALSE(Mix_Playing(ca));
-    EXPECT_FALSE(Mix_Playing(cb));
+    EXPECT_FALSE(out->channelPlaying(ca));
+    EXPECT_FALSE(out->channelPlaying(cb));
     EXPECT_EQ(out->playing(), 0u);
 }
 
@@ -82,11 +85,24 @@ TEST_F(Audio, AFinishedOneShotIsNoLongerPlayingWhileALoopGoesOn) {
     EXPECT_FALSE(blip.playing);
     EXPECT_EQ(blip.channel, -1);
     EXPECT_TRUE(hum.playing);
-    EXPECT_TRUE(Mix_Playing(hum.channel));
+    EXPECT_TRUE(out->channelPlaying(hum.channel));
     blip.play();  // a one-shot plays again when asked again
     w->frame();
     EXPECT_TRUE(blip.playing);
-    EXPECT_TRUE(Mix_Playing(blip.channel));
+    EXPECT_TRUE(out->channelPlaying(blip.channel));
+}
+
+// The game ships Ogg Vorbis: a one-shot decoded whole, a loop streamed.
+TEST_F(Audio, OggClipsPlayAsOneShotsAndAsStreamedMusic) {
+    engine::AudioSource& shot = source("Shot", "sounds/bump.ogg", false);
+    engine::AudioSource& music = source("Music", "sounds/bump.ogg", true);
+    w->frame();
+    EXPECT_TRUE(shot.playing);
+    EXPECT_TRUE(out->channelPlaying(shot.channel));
+    EXPECT_TRUE(music.playing);
+    EXPECT_TRUE(engine::SdlAudio::isMusic(music.channel));
+    EXPECT_TRUE(out->channelPlaying(music.channel));
+    EXPECT_TRUE(w->log().warnings.empty());
 }
 
 TEST_F(Audio, AClipThatDoesNotLoadIsWarnedOnceAndNotPlaying) {
@@ -149,7 +165,7 @@ TEST(AudioDevice, OpenedAsideTheFirstFramePlaysTheClipsAboutToStart) {
         ASSERT_TRUE(out.ok());
         EXPECT_TRUE(hum->playing);
         ASSERT_GE(hum->channel, 0);
-        EXPECT_TRUE(Mix_Playing(hum->channel));
+        EXPECT_TRUE(out.channelPlaying(hum->channel));
         EXPECT_FALSE(bad->playing);
         bad->play();
         w->frame();

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
+// The one looping clip that streams from its file (SDL_mixer's music) goes by
+// this number, past the mixer's channels; further loops play as channels.
+constexpr int kMusic = kChannels;
 }
 
 SdlAudio::SdlAudio(std::string assetDir, Log& log) : assetDir_(std::move(assetDir)), log_(log) {
@@ -21,7 +24,9 @@ SdlAudio::SdlAudio(std::string assetDir, Log& log) : assetDir_(std::move(assetDi
 
 SdlAudio::SdlAudio(std::string assetDir, Log& log, const Engine& aboutToPlay) : assetDir_(std::move(assetDir)), log_(log) {
     for (auto& o : aboutToPlay.objects())
-        if (o->audio && o->audio->startRequested && !o->destroyed && !o->audio->clip.empty()) preload_.push_back(o->audio->clip);
+        // Music streams from its file: nothing to load ahead.
+        if (o->audio && o->audio->startRequested && !o->destroyed && !o->audio->clip.empty() && !o->audio->loop)
+            preload_.push_back(o->audio->clip);
 #ifndef __EMSCRIPTEN__  // no threads in the page
     auto open = [](void* self) {
         auto* a = static_cast<SdlAudio*>(self);
@@ -39,7 +44,9 @@ std::vector<std::string> SdlAudio::openDevice(const std::vector<std::string>& pr
         warnings.push_back(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
         return warnings;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The game's sounds are 22050 Hz mono: mixing at their own rate and width
+    // keeps each decoded clip at their size (a quarter of 44100 Hz stereo).
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
         warnings.push_back(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return warnings;
@@ -65,6 +72,7 @@ SdlAudio::~SdlAudio() {
     settle();
     if (!open_) return;
     Mix_HaltChannel(-1);
+    haltMusic();
     for (auto& [k, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     if (leaveOpen_) {
@@ -92,17 +100,56 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
     return c;
 }
 
+bool SdlAudio::isMusic(int channel) { return channel == kMusic; }
+
+bool SdlAudio::channelPlaying(int channel) const {
+    return channel == kMusic ? music_ && Mix_PlayingMusic() : Mix_Playing(channel) != 0;
+}
+
+int SdlAudio::channelVolume(int channel) const {
+    return channel == kMusic ? Mix_VolumeMusic(-1) : Mix_Volume(channel, -1);
+}
+
 void SdlAudio::halt(int channel) {
-    Mix_HaltChannel(channel);
+    stop(channel);
     channels_.erase(channel);
+}
+
+void SdlAudio::stop(int channel) {
+    if (channel == kMusic) haltMusic();
+    else Mix_HaltChannel(channel);
+}
+
+void SdlAudio::haltMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+// Music streams: decoded a little at a time from its file instead of held
+// whole, decoded, in memory (4 bytes a sample at the device's rate).
+int SdlAudio::playMusic(const std::string& clip) {
+    if (music_ || channels_.count(kMusic)) return -1;
+    music_ = Mix_LoadMUS(assetFile(assetDir_, clip, "sounds").c_str());
+    if (!music_) return -1;  // played as a channel instead, which says what is wrong
+    if (Mix_PlayMusic(music_, -1) != 0) {
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+        return -1;
+    }
+    return kMusic;
 }
 
 void SdlAudio::start(Object& o, AudioSource& s) {
     s.startRequested = false;
     if (s.channel >= 0 && channels_.count(s.channel) && channels_[s.channel].source == &s) halt(s.channel);
     s.channel = -1;
-    Mix_Chunk* c = s.clip.empty() ? nullptr : chunk(s.clip);
-    int ch = c ? Mix_PlayChannel(-1, c, s.loop ? -1 : 0) : -1;
+    int ch = s.loop && !s.clip.empty() ? playMusic(s.clip) : -1;
+    if (ch < 0) {
+        Mix_Chunk* c = s.clip.empty() ? nullptr : chunk(s.clip);
+        ch = c ? Mix_PlayChannel(-1, c, s.loop ? -1 : 0) : -1;
+    }
     if (ch < 0) {
         s.playing = false;
         return;
@@ -121,10 +168,10 @@ void SdlAudio::sync(Engine& e) {
         AudioSource* s = it->second.source;
         bool gone = !o || o->destroyed || o->audio.get() != s;
         if (gone || !s->playing) {
-            Mix_HaltChannel(it->first);
+            stop(it->first);
             if (!gone) s->channel = -1;
             it = channels_.erase(it);
-        } else if (!Mix_Playing(it->first)) {
+        } else if (!channelPlaying(it->first)) {
             s->playing = false;
             s->channel = -1;
             it = channels_.erase(it);
@@ -138,7 +185,9 @@ void SdlAudio::sync(Engine& e) {
     float listener = cam && !cam->camera->listenerEnabled ? 0.0f : 1.0f;
     for (auto& [ch, p] : channels_) {
         float v = p.source->volume * (p.source->loop ? e.musicVolume() : e.effectsVolume()) * e.masterVolume() * listener;
-        Mix_Volume(ch, int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        int volume = int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        if (ch == kMusic) Mix_VolumeMusic(volume);
+        else Mix_Volume(ch, volume);
     }
 }
 
@@ -146,7 +195,7 @@ void SdlAudio::stopped(AudioSource& s) {
     settle();
     for (auto it = channels_.begin(); it != channels_.end(); ++it)
         if (it->second.source == &s) {
-            Mix_HaltChannel(it->first);
+            stop(it->first);
             channels_.erase(it);
             break;
         }
@@ -156,8 +205,8 @@ void SdlAudio::stopped(AudioSource& s) {
 void SdlAudio::pause(bool on) {
     settle();
     if (!open_) return;
-    if (on) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (on) Mix_Pause(-1), Mix_PauseMusic();
+    else Mix_Resume(-1), Mix_ResumeMusic();
 }
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // each playing channel's volume to source volume x master volume (0 while the
 // main camera's listener is off), halts the channels of sources that were
 // stopped or went with their object, and marks finished one-shots as no longer
-// playing. Without an audio device it warns once and the game runs silent.
+// playing. The first looping clip streams from its file as the music.
+// Without an audio device it warns once and the game runs silent.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -43,6 +44,10 @@ public:
     void leaveOpenAtExit() { leaveOpen_ = true; }
     // Channels now playing a source.
     size_t playing() const { return channels_.size(); }
+    // What the mixer says of a source's channel (the music's too).
+    bool channelPlaying(int channel) const;
+    int channelVolume(int channel) const;
+    static bool isMusic(int channel);
 
 private:
     struct Playing {
@@ -56,12 +61,16 @@ private:
     Mix_Chunk* loadChunk(const std::string& clip, std::vector<std::string>& warnings);
     void start(Object& o, AudioSource& s);
     void halt(int channel);
+    void stop(int channel);  // halts, keeping the channel's entry
+    int playMusic(const std::string& clip);
+    void haltMusic();
 
     std::string assetDir_;
     Log& log_;
     bool open_ = false;
     bool leaveOpen_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
     std::map<int, Playing> channels_;
     // An SDL thread: SDL frees what it keeps per thread (its error text) only for its own.
     mutable SDL_Thread* opening_ = nullptr;

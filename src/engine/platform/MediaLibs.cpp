@@ -85,5 +85,13 @@ TI_LATE(Mixer, int, Mix_Playing, (int channel), (channel), 0)
 TI_LATE(Mixer, int, Mix_Volume, (int channel, int volume), (channel, volume), 0)
 TI_LATE(Mixer, void, Mix_Pause, (int channel), (channel), void())
 TI_LATE(Mixer, void, Mix_Resume, (int channel), (channel), void())
+TI_LATE(Mixer, Mix_Music*, Mix_LoadMUS, (const char* file), (file), nullptr)
+TI_LATE(Mixer, void, Mix_FreeMusic, (Mix_Music* m), (m), void())
+TI_LATE(Mixer, int, Mix_PlayMusic, (Mix_Music* m, int loops), (m, loops), -1)
+TI_LATE(Mixer, int, Mix_HaltMusic, (void), (), 0)
+TI_LATE(Mixer, int, Mix_PlayingMusic, (void), (), 0)
+TI_LATE(Mixer, int, Mix_VolumeMusic, (int volume), (volume), 0)
+TI_LATE(Mixer, void, Mix_PauseMusic, (void), (), void())
+TI_LATE(Mixer, void, Mix_ResumeMusic, (void), (), void())
 
 #endif
