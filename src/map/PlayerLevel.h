@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/input/Input.h"
 #include "progress/LevelGrid.h"
 
 class PlayerLevel : public engine::Behaviour {
@@ -43,6 +44,8 @@ public:
 
     // The open flag, lock object and progress counter of place n (2..9) of an island (1..3).
     static bool& flag(int island, int n);
+    // Whether this frame's "buy" input is the one that buys a place with trigger `t`.
+    static bool buyFired(const engine::Input& in, grid::BuyTrigger t);
     static int32_t& counter(int island, int n);
     engine::ObjectRef& lock(int island, int n);
 

@@ -32,7 +32,14 @@ void show(engine::ObjectRef& o, bool on) {
     if (o) o->setActive(on);
 }
 
-bool buyFired(const engine::Input& in, grid::BuyTrigger t) {
+std::optional<int> currentIsland(const engine::Engine& e) {
+    if (auto i = grid::islandOfMapScene(e.sceneName())) return i->number;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool PlayerLevel::buyFired(const engine::Input& in, grid::BuyTrigger t) {
     switch (t) {
         case grid::BuyTrigger::Press: return in.buttonDown("buy");
         case grid::BuyTrigger::Release: return in.buttonUp("buy");
@@ -40,13 +47,6 @@ bool buyFired(const engine::Input& in, grid::BuyTrigger t) {
     }
     return false;
 }
-
-std::optional<int> currentIsland(const engine::Engine& e) {
-    if (auto i = grid::islandOfMapScene(e.sceneName())) return i->number;
-    return std::nullopt;
-}
-
-}  // namespace
 
 bool& PlayerLevel::flag(int island, int n) { return *kFlags[slot(island, n)]; }
 int32_t& PlayerLevel::counter(int island, int n) { return placeCounter(island, n); }

@@ -96,6 +96,44 @@ TEST(MapSpots, OneCoinShortBuysNothing) {
     EXPECT_EQ(ControlGame::level2B, 0);
 }
 
+// Too few coins: the refusal is plain to see and hear. The price and the coin
+// count flash red for a moment, a sound plays, then the scene's colours come
+// back; with enough coins, or on an open level, nothing of it happens.
+TEST(MapSpots, ATooDearLevelRefusesWithAFlashAndASound) {
+    auto sounds = [](Map& m) {
+        int n = 0;
+        for (auto& o : m->objects()) n += o->audio && o->audio->clip == "sounds/block_bump.wav" && !o->destroyed;
+        return n;
+    };
+    for (int level : {2, 3}) {  // pressed and released edges of "buy"
+        SCOPED_TRACE(level);
+        Map m("Levels");
+        ControlGame::Coins = 10;
+        m.standOn(level);
+        const engine::Color price = m.object("Buy").hud->text->color, coins = m.object("Coins").hud->text->color;
+        m.button("buy", true);
+        m.frame();
+        m.button("buy", false);
+        m.frame();
+        EXPECT_EQ(sounds(m), 1);
+        EXPECT_EQ(m.object("Buy").hud->text->color.g, 0.25f) << "the price flashes";
+        EXPECT_EQ(m.object("Coins").hud->text->color.g, 0.25f) << "the coins flash";
+        m.frames(40);
+        EXPECT_EQ(m.object("Buy").hud->text->color.g, price.g);
+        EXPECT_EQ(m.object("Coins").hud->text->color.g, coins.g);
+        EXPECT_EQ(ControlGame::Coins, 10);
+
+        ControlGame::Coins = 500;
+        m.button("buy", true);
+        m.frame();
+        m.button("buy", false);
+        m.frame();
+        EXPECT_TRUE(PlayerLevel::flag(1, level));
+        m.frames(2);
+        EXPECT_EQ(m.object("Coins").hud->text->color.g, coins.g) << "a purchase is no refusal";
+    }
+}
+
 // Levels 3 and 5 are bought when "buy" is released, the others when it is pressed.
 TEST(MapSpots, EachLevelBuysOnItsOwnEdgeOfTheButton) {
     for (int n = 2; n <= 8; ++n) {
