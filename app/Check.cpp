@@ -9,6 +9,7 @@
 
 #include "app/AssetDir.h"
 #include "app/LevelRules.h"
+#include "app/SolidWhereDrawn.h"
 #include "engine/loading/Loader.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Registry.h"
@@ -70,7 +71,8 @@ struct Checker {
     std::string assets;
     engine::Registry registry;
     std::ostream& out;
-    int findings = 0, placeholders = 0, files = 0;
+    int findings = 0, placeholders = 0, files = 0, warnings = 0;
+    std::vector<Finding> tiles;  // of every tileset, for the scenes that use the tiles
 
     // A fresh loader for each file, so that one file's failure is its own.
     template <class Fn>
@@ -88,6 +90,11 @@ struct Checker {
     void report(const std::vector<Finding>& fs) {
         for (auto& f : fs) out << f.text() << '\n';
         findings += static_cast<int>(fs.size());
+    }
+    // What the levels' fairness allowances hold today (tests/e2e/levels/*.fair): said, not failed.
+    void warn(const std::vector<Finding>& fs) {
+        for (auto& f : fs) out << "warning: " << f.text() << '\n';
+        warnings += static_cast<int>(fs.size());
     }
     void loadError(const std::string& message) {
         out << message << '\n';
@@ -115,6 +122,7 @@ struct Checker {
             report(missingFiles(def, shown, assets));
             if (facts.placeholder) return;
             if (level) report(levelFindings(def, shown, facts.bounds, boss));
+            if (level) warn(sceneSolidFindings(assets, def, shown, tiles));
             else if (int island = mapIsland(name)) report(mapFindings(def, shown, island));
         });
     }
@@ -156,15 +164,21 @@ int runCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "three-isles: check: " << assets << " has no scenes folder\n";
         return 2;
     }
-    Checker c{assets, {}, out};
+    Checker c{assets, {}, out, 0, 0, 0, 0, {}};
     game::registerBehaviours(c.registry);
     for (auto& f : filesIn(fs::path(assets) / "templates", ".json")) c.templateFile(f);
     for (auto& f : filesIn(fs::path(assets) / "animations", ".json")) c.animator(f);
+    for (auto& f : filesIn(fs::path(assets) / "scenes", ".tsj")) {
+        std::vector<Finding> t = tilesetFindings(assets, f);
+        c.warn(t);
+        c.tiles.insert(c.tiles.end(), t.begin(), t.end());
+    }
     for (auto& f : filesIn(fs::path(assets) / "scenes", ".tmj")) c.scene(f);
     out << "checked " << c.files << " files: " << c.findings << " finding" << (c.findings == 1 ? "" : "s");
+    if (c.warnings) out << ", " << c.warnings << " warning" << (c.warnings == 1 ? "" : "s");
     if (c.placeholders) out << ", " << c.placeholders << " placeholder scene" << (c.placeholders == 1 ? "" : "s") << " not built yet";
     out << '\n';
-    if (strict) c.findings += c.placeholders;
+    if (strict) c.findings += c.placeholders + c.warnings;
     return c.findings ? 1 : 0;
 }
 

@@ -36,7 +36,8 @@ inline std::vector<Script> finishingScripts() {
 
 inline std::string fixturePath(const std::string& file) { return TI_FIXTURE_DIR "/fair/" + file; }
 
-// The game's asset folder with the fixture levels among its scenes (links, not copies).
+// The game's asset folder with the fixture levels among its scenes and the
+// fixture pictures in sprites/fair (links, not copies).
 inline std::string assetsWithFixtures() {
     namespace fs = std::filesystem;
     static std::string dir;
@@ -44,10 +45,13 @@ inline std::string assetsWithFixtures() {
     dir = fixture::tempDir("fair-assets");
     const fs::path assets = TI_SOURCE_DIR "/assets";
     fs::create_directory(dir + "/scenes");
+    fs::create_directory(dir + "/sprites");
     for (const auto& f : fs::directory_iterator(assets))
-        if (f.path().filename() != "scenes") fs::create_symlink(f.path(), dir / f.path().filename());
+        if (f.path().filename() != "scenes" && f.path().filename() != "sprites") fs::create_symlink(f.path(), dir / f.path().filename());
     for (const fs::path& from : {assets / "scenes", fs::path(TI_FIXTURE_DIR "/fair/scenes")})
         for (const auto& f : fs::directory_iterator(from)) fs::create_symlink(f.path(), dir + "/scenes/" + f.path().filename().string());
+    for (const auto& f : fs::directory_iterator(assets / "sprites")) fs::create_symlink(f.path(), dir + "/sprites/" + f.path().filename().string());
+    fs::create_symlink(TI_FIXTURE_DIR "/fair/sprites", dir + "/sprites/fair");
     return dir;
 }
 

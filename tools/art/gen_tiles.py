@@ -156,7 +156,20 @@ def brick():
 
 
 def plank():
+    """A plank deck on a boarded frame that fills the tile: a plank is solid as
+    a whole tile, so it is drawn as one (no gap under the deck to walk into)."""
     s = Svg(64, 64)
+    frame = s.lin([(0, '#a8683a'), (1, '#6e3d22')], 0, 20, 0, 64, user=True)
+    s.add(rect(-2, 20, 68, 46, frame, stroke=None))
+    for x in (0, 16, 32, 48, 64):
+        s.add(line(x, 22, x, 62, '#55301b', 2, 'stroke-linecap="butt"'))
+    for x in (8, 24, 40, 56):
+        s.add(path('M%d 28 Q%d 40 %d 54' % (x - 2, x + 1, x - 1), None, '#8a5230', 1.2, 'opacity="0.7"'))
+    s.add(rect(-2, 39, 68, 7, '#b97842', stroke=None))
+    s.add(line(-2, 39, 66, 39, OUT, 2))
+    s.add(line(-2, 46, 66, 46, OUT, 2))
+    for x in (8, 24, 40, 56):
+        s.add(circle(x, 42.5, 1.4, '#5d5a78', stroke=None))
     wood = s.lin([(0, '#e8b070'), (0.5, '#c98645'), (1, '#94582f')], 0, 2, 0, 22, user=True)
     s.add(rect(-2, 2, 68, 20, wood, stroke=None))
     s.add(line(-2, 6, 66, 6, '#f7d6a4', 2, 'opacity="0.9"'))
@@ -166,11 +179,8 @@ def plank():
         s.add(circle(x, 12, 1.8, '#5d5a78', stroke=None))
     s.add(line(-2, 2, 66, 2, OUT, SW))
     s.add(line(-2, 22, 66, 22, OUT, SW))
+    s.add(line(-2, 62.5, 66, 62.5, OUT, SW))
     s.save('tiles/plank')
-
-
-WATER = '#3fa2e6'
-WATER_OP = 0.92
 
 
 def water_y(x):
