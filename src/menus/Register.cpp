@@ -1,5 +1,6 @@
 #include "engine/core/Registry.h"
 #include "game/Subsystems.h"
+#include "menus/Hint.h"
 #include "menus/Pause.h"
 #include "menus/Settings.h"
 #include "menus/Sound.h"
@@ -16,6 +17,7 @@ void register_menus(engine::Registry& r) {
     r.add<Pause>();
     r.add<Sound>();
     r.add<Settings>();
+    r.add<Hint>();
     r.add<admobcontroler>();
     r.add<TextOutLine>();
 }
