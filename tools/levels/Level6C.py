@@ -6,16 +6,15 @@ every jump and every bounce in view.
 1. The cave mouth: rocks fall in sight as the level opens; boulders to jump,
    dry dips two wide, coin blocks to bump, a box step up onto them to
    diamond 1 (off the path).
-2. Box walls up to the roof, struck with the stick; a spring on a step under
-   a roof box: the first bounce breaks it, the next goes up the shaft behind
-   it for its coins; boulders and a dip among ice pillars.
+2. Box walls up to the roof, struck with the stick; a spring in a dip that
+   bounces a hero who walks in along the roof's coins; dips where the rocks
+   broke the floor.
 3. The cave lake on a box bridge: the rocks fell through it, two boxes at a
-   time; holes two wide over water. Coin blocks over the bridge, a roof box
-   under the alcove of diamond 2.
+   time; holes two wide over water. Coin blocks over the bridge, diamond 2
+   on the jump over its last hole.
 4. The test: a longer bridge of boxes and ice, boulders resting on the ice,
-   holes in the boxes, a box wall on the bridge; diamond 3 on a shelf past
-   the lake, reached by a spring; the gate, and out into
-   the night.
+   holes in the boxes, a box wall on the bridge; a last spring in a dip,
+   diamond 3 at the top of its bounce; the gate, and out into the night.
 """
 import dataclasses
 
@@ -39,14 +38,14 @@ def icicles(lv, x0, x1, long=()):
         lv.wall(x, ROOF - 2, ROOF)
 
 
-def box_bridge(lv, x0, x1, top, holes=(), rocks=()):
+def box_bridge(lv, x0, x1, top, rocks=()):
     """A bridge of boxes with its surface at `top`; a rock falls on each x in
-    `rocks` as the level opens and breaks the box under it."""
+    `rocks` as the level opens, onto the seam of the boxes x and x + 1,
+    breaks both and drops through the hole into the water."""
     for x in range(x0, x1):
-        if x not in holes:
-            lv.box(x, top - 1)
+        lv.box(x, top - 1)
     for x in rocks:
-        lv.fall_rock(x + 0.5, top + 3.5)
+        lv.fall_rock(x + 1.0, top + 3.5)
 
 
 def level():
@@ -88,22 +87,16 @@ def level():
         lv.box(61, y)
     lv.coins(57, 4.2, 3)
     lv.coins(62.5, 4.2, 4)
-    # the spring under a box in the roof: the hole leads up a shaft of coins
-    lv.ground(71, 72, top=4)
-    lv.spring(71.5)
-    lv.roof(70, 74, ROOF)
-    lv.box(71, ROOF - 2)
-    lv.wall(70, ROOF - 2, ROOF)
-    lv.wall(72, ROOF - 2, ROOF, width=2)
-    lv.coins(71.5, ROOF - 0.5, 1)
-    lv.coins(71.5, 5.6, 1)
-    lv.roof(74, 112, ROOF)
-    icicles(lv, 75, 112, long=(75, 102, 108))
-    lv.ground(82, 84, top=1)
-    lv.coin_arc(81, 85, 4.6, 1.6, 3)
-    for x in (91, 98):
-        lv.fall_rock(x, 7.5)
-        lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
+    # a spring in a dip: walking in bounces the hero up to the roof's
+    # coins and on; then dips where the rocks broke the floor
+    lv.ground(70, 72, top=2)
+    lv.spring(71, 2)
+    lv.coin_arc(71, 76, 5.2, 2.4, 4)
+    lv.roof(70, 112, ROOF)
+    icicles(lv, 78, 112, long=(102, 108))
+    for x0 in (82, 90, 96):
+        lv.ground(x0, x0 + 2, top=1)
+        lv.coin_arc(x0 - 1, x0 + 3, 4.6, 1.6, 3)
     for x in (104, 105, 106):
         lv.coin_block(x, 6)
     lv.coins(108, 4.2, 3)
@@ -113,7 +106,7 @@ def level():
     icicles(lv, 112, 134, long=(113,))
     icicles(lv, 138, 152, long=(147, 150))
     lv.gap(116, 146)
-    box_bridge(lv, 116, 146, 3, rocks=(121, 122, 131, 132, 139, 140))
+    box_bridge(lv, 116, 146, 3, rocks=(121, 131, 139))
     lv.coins(117, 4.2, 3)
     lv.coins(124, 4.2, 6)
     lv.coin_arc(120.5, 123.5, 4.6, 1.6, 3)
@@ -121,10 +114,7 @@ def level():
     lv.coin_arc(138.5, 141.5, 4.6, 1.6, 3)
     for x in (125, 126, 128):
         lv.coin_block(x, 6)
-    lv.box(135, 6)                                  # under the alcove of diamond 2
-    lv.wall(134, 7, ROOF, "stone")
-    lv.wall(136, 7, ROOF, "stone")
-    lv.diamond(135.5, 7.6)
+    lv.diamond(140, 6.8)                            # on the jump over the last hole
     lv.ground(146, 152, top=3)
     lv.coins(143, 4.2, 8)
 
@@ -132,15 +122,15 @@ def level():
     lv.roof(152, 196, ROOF)
     icicles(lv, 153, 196)
     lv.gap(152, 196)
-    box_bridge(lv, 152, 160, 3, rocks=(156, 157))
+    box_bridge(lv, 152, 160, 3, rocks=(156,))
     lv.platform(160, 166, 3, tile="stone")
     lv.fall_rock(163, 6.5)
-    box_bridge(lv, 166, 176, 3, rocks=(169, 170))
+    box_bridge(lv, 166, 176, 3, rocks=(169,))
     for y in range(3, ROOF):
         lv.box(174, y)
     lv.platform(176, 182, 3, tile="stone")
     lv.fall_rock(179, 6.5)
-    box_bridge(lv, 182, 196, 3, rocks=(185, 186, 191, 192))
+    box_bridge(lv, 182, 196, 3, rocks=(185, 191))
     lv.coins(153, 4.2, 3)
     lv.coin_arc(155.5, 158.5, 4.6, 1.6, 3)
     lv.coin_arc(161.2, 164.8, 5.0, 1.2, 3)
@@ -151,14 +141,13 @@ def level():
     lv.coin_arc(190.5, 193.5, 4.6, 1.6, 3)
     lv.ground(196, 232)
 
-    # off the path: a spring under a roof box, to the shelf of diamond 3
+    # a last spring in a dip, diamond 3 at the top of its bounce
     lv.roof(196, 214, ROOF)
     icicles(lv, 206, 214, long=(209, 212))
-    lv.ground(198, 199, top=4)
-    lv.spring(198.5, 4)
-    lv.platform(199, 205, 6, tile="stone")
-    lv.diamond(204, 6.9)
-    lv.coins(200.5, 6.9, 3)
+    lv.ground(197, 199, top=2)
+    lv.spring(198, 2)
+    lv.diamond(199, 6.4)
+    lv.coin_arc(200, 204, 5.6, 1.0, 3)
     lv.coins(206, 4.2, 8)
 
     lv.gate(216)
