@@ -4,11 +4,14 @@ ground, so the way through is to pass under a slot while its spikes are up.
 
 1. One overhang with one shaft, open ground on both sides: watch it, pass.
 2. A corridor of three shafts out of step; the first diamond between them.
-   Off the path, steps climb to a ledge over its exit with the second.
-3. A higher corridor whose floor has two pools to hop: the first with its
-   shafts far from it, the second between two shafts.
-4. The last corridor is low, four shafts close together, the third diamond
-   in the middle; then the gate.
+   Off the path, a step and a ledge past the corridor's exit hold the second.
+3. A higher corridor (its roof at 8, so a jump carries over a pool) whose
+   floor has two pools to hop: the first with its shafts far from it, the
+   second between two shafts, under open sky.
+4. The last corridor, four shafts close together with room to stand between
+   them, the third diamond in the middle; then the gate. Every roof is at
+   least 7 high: under a lower one the spikes are above the hero's head for
+   too short a time to pass.
 """
 from kit import Level
 
@@ -19,40 +22,41 @@ def level():
     lv.coins(6, 4.2, 5)
 
     # 1. one overhang, one shaft
-    lv.overhang(22, 31, 6, slots=[26])
+    lv.overhang(22, 31, 7, slots=[26])
     lv.coins(23, 4.2, 3)
     lv.coins(28, 4.2, 3)
 
     # 2. a corridor of three shafts out of step, diamond 1 between them
-    lv.overhang(42, 66, 6, slots=[(47, 3.5), (53, 5), (59, 4)])
+    lv.overhang(42, 66, 7, slots=[(47, 3.5), (53, 5), (59, 4)])
     lv.coins(43, 4.2, 3)
     lv.diamond(56.5, 4.2)
     lv.coins(49.5, 4.2, 2)
     lv.coins(61, 4.2, 4)
-    # off the path: steps up to a ledge over the corridor's exit
-    lv.wall(70, 3, 4, "stone", width=2)          # 4
-    lv.wall(72, 3, 6, "stone", width=3)          # 6
-    lv.platform(66, 71, 8, tile="stone")
-    lv.diamond(67, 9)
-    lv.coins(68, 9, 3)
+    # off the path: a step, and a ledge beyond it that the path runs under
+    lv.wall(70, 3, 4, "stone", width=7)          # 4
+    lv.platform(78, 81, 6, tile="stone")
+    lv.diamond(80, 7)
+    lv.coins(78.5, 7, 2)
 
-    # 3. the high corridor over two pools
-    lv.overhang(82, 112, 7, slots=[(94, 6), (98, 4), (105, 7)])
+    # 3. the high corridor over two pools: its roof at 8 leaves a jump room
+    # to carry over a pool (under a roof at 7 it crossed only 2.4 units)
+    lv.overhang(82, 100, 8, slots=[(94, 6), (98, 4)])
+    lv.overhang(104, 112, 8, slots=[(105, 7)])   # open sky over the second pool
     lv.gap(87, 89)
-    lv.coins(86.5, 5, 3, dx=1)
+    lv.coins(86.5, 5.5, 3, dx=1)
     lv.gap(101, 103)
-    lv.coins(100.5, 5, 3, dx=1)
+    lv.coins(100.5, 5.5, 3, dx=1)
     lv.coins(107, 4.2, 4)
 
     # 4. the low corridor: four shafts close together, diamond 3 in the middle
     lv.coins(116, 4.2, 6)
-    lv.overhang(126, 150, 6, slots=[(130, 6), (134, 4.5), (141, 3.5), (145, 5.5)])
+    lv.overhang(126, 150, 7, slots=[(130, 6), (134, 4.5), (141, 3.5), (145, 5.5)])
     lv.diamond(137.5, 4.2)
     lv.coins(131.5, 4.2, 2)
     lv.coins(142.5, 4.2, 2)
     lv.coins(147, 4.2, 3)
 
-    lv.coins(77, 4.2, 4)
+    lv.coins(78, 4.2, 3)
     lv.coins(113, 4.2, 3)
     lv.coin_arc(150.5, 156, 4.2, 2.5, 5)
     lv.gate(160)
