@@ -79,24 +79,25 @@ def settings_screen():
     objs = m.object_layer("Objects")
     camera(m, objs, SCREEN_HALF_WIDTH)
     hud = m.object_layer("Hud")
-    m.hud(hud, "HudPlate", "Plate", [90, 14, 620, 372])
-    m.hud(hud, "HudLabel", "Heading", [200, 22, 400, 44], [prop("text", "Settings")])
+    # Below the banner advert's 50 px at the top.
+    m.hud(hud, "HudPlate", "Plate", [90, 54, 620, 340])
+    m.hud(hud, "HudLabel", "Heading", [200, 58, 400, 40], [prop("text", "Settings")])
     director = m.world(objs, "SettingsMenu", "Settings", 1, 1)
     fields = []
     for row, (label, name) in enumerate((("Music", "Music"), ("Effects", "Effects"))):
-        y = 80 + row * 62
-        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 48], [prop("text", label)])
-        m.hud(hud, "MenuButton", name + "Down", [350, y, 64, 48],
+        y = 104 + row * 56
+        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 44], [prop("text", label)])
+        m.hud(hud, "MenuButton", name + "Down", [350, y, 64, 44],
               [prop("text", "-"), ref("onClick", director), prop("onClickMethod", name + "Down")])
-        fields.append(ref(name + "Text", m.hud(hud, "HudLabel", name + "Value", [420, y, 110, 48], [prop("text", "")])))
-        m.hud(hud, "MenuButton", name + "Up", [536, y, 64, 48],
+        fields.append(ref(name + "Text", m.hud(hud, "HudLabel", name + "Value", [420, y, 110, 44], [prop("text", "")])))
+        m.hud(hud, "MenuButton", name + "Up", [536, y, 64, 44],
               [prop("text", "+"), ref("onClick", director), prop("onClickMethod", name + "Up")])
     for row, (label, name, method) in enumerate((("Screen", "Full", "FullScreen"), ("Touch controls", "Controls", "Controls"))):
-        y = 204 + row * 62
-        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 48], [prop("text", label)])
-        fields.append(ref(name + "Text", m.hud(hud, "MenuButton", method, [350, y, 250, 48],
+        y = 216 + row * 56
+        m.hud(hud, "HudLabel", name + "Label", [110, y, 220, 44], [prop("text", label)])
+        fields.append(ref(name + "Text", m.hud(hud, "MenuButton", method, [350, y, 250, 44],
                                                 [prop("text", ""), ref("onClick", director), prop("onClickMethod", method)])))
-    m.hud(hud, "MenuButton", "Back", [300, 328, 200, 50],
+    m.hud(hud, "MenuButton", "Back", [300, 334, 200, 48],
           [prop("text", "Back"), ref("onClick", director), prop("onClickMethod", "Back")])
     m.world(objs, "MusicMenu", "Music", 1, 1)
     for layer in m.layers:
