@@ -64,6 +64,8 @@ def level():
     lv.troll(121, 113, 126, y=3.4, **COIN)
     lv.coins(118, 4.2, 6)
     lv.ground(128, 140)
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+    lv.path_coins(4, 129)
     lv.gate(131)
     lv.end(136)
     lv.decorate(every=6, skip=[(17, 34), (126, 140)])

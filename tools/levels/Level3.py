@@ -59,6 +59,8 @@ def level():
     lv.coins(106.5, 8, 3)
     lv.diamond(110.3, 8.2)
     lv.coins(112, 4.2, 3)
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+    lv.path_coins(4, 114)
     lv.gate(116)
     lv.end(121)
     lv.decorate(every=7, skip=[(34, 58), (64, 78), (84, 112), (114, 124)])

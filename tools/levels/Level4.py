@@ -66,6 +66,9 @@ def level():
 
     # 5. Home straight.
     lv.coins(113, 4, 3)
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+    lv.path_coins(4, 120)
+    lv.path_coins(4, 120, every=2, rise=2.8)
     lv.gate(122)
     lv.end(127)
     lv.decorate(every=6, skip=[(9, 33), (38, 50), (62, 110)])

@@ -69,6 +69,12 @@ def level():
     lv.star(159.5, 4.5, 8.5)
     lv.coins(161.5, 4.2, 4)
 
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+
+    lv.path_coins(4, 167)
+
+    lv.path_coins(4, 167, every=2, rise=2.8)
+
     lv.gate(169)
     lv.end(176)
     lv.decorate(skip=[(10, 14), (28, 32), (99, 103), (146, 150), (167, 178)])

@@ -82,6 +82,12 @@ def level():
     lv.coins(147, 4.2, 8)
     assert 136 > last + REACH
 
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+
+    lv.path_coins(4, 170)
+
+    lv.path_coins(4, 170, every=2, rise=2.8)
+
     lv.gate(172)
     lv.end(180)
     lv.decorate(skip=[(14, 26), (30, 52), (67, 79), (84, 107), (134, 146), (170, 182)])

@@ -73,6 +73,12 @@ def level():
     lv.ground(146, 180, top=7)
     lv.coins(148, 8, 6)
 
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+
+    lv.path_coins(4, 160)
+
+    lv.path_coins(4, 160, every=2, rise=2.8)
+
     lv.gate(162)
     lv.end(170)
     lv.decorate(skip=[(14, 28), (44, 56), (56, 96), (124, 146), (160, 172)])

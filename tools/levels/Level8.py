@@ -79,6 +79,10 @@ def level():
     lv.coins(200, 8, 12)
     lv.ground(214, 236, top=7)
 
+    # Coins along the open path: a level pays for its next one (docs/levels.md).
+
+    lv.path_coins(4, 220)
+
     lv.gate(222)
     lv.end(229)
     lv.decorate(skip=[(6, 10), (20, 36), (76, 100), (108, 120), (126, 166), (194, 214), (220, 231)])
