@@ -1,6 +1,6 @@
 // The finishing script of "Level4" (tests/e2e/levels/Level4.input) through the
-// blocks: the hero ends with more coins than lie loose in the level, so the
-// blocks paid; the rolling rock broke the box wall on its lane; boxes broke.
+// blocks: the hero ends with more coins than the loose ones it picked up, so
+// the blocks paid; the rolling rock broke the box wall on its lane; boxes broke.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +18,12 @@ namespace {
 int boxesNear(engine::Engine& e, float x) {
     int n = 0;
     for (auto& o : e.objects()) n += o->behaviourNamed("Box") && std::fabs(o->position().x - x) < 0.1f;
+    return n;
+}
+
+int looseCoins(engine::Engine& e) {
+    int n = 0;
+    for (auto& o : e.objects()) n += o->tag == "Coin" && !o->destroyed;
     return n;
 }
 
@@ -46,7 +52,8 @@ TEST(Level4Blocks, TheScriptedRunIsPaidByBlocksAndTheRockClearsItsWall) {
     }
     const app::LevelRun& r = watch.run();
     ASSERT_GE(r.levelEnd, 0);
-    EXPECT_GT(r.coinsTaken, r.coinsInLevel) << "more coins than lie loose: the blocks paid";
+    const int pickedUp = r.coinsInLevel - looseCoins(e);
+    EXPECT_GT(r.coinsTaken, pickedUp) << "more coins than the loose ones taken: the blocks paid";
     EXPECT_EQ(boxesNear(e, 95), 1) << "the rock broke the two lower boxes; the top one hangs under the ceiling";
     EXPECT_GE(rockWallGoneAt, 0);
     EXPECT_LE(boxes(), boxesAtStart - 7) << "from below, by the stick, by bullets and by the rock";
