@@ -6,8 +6,8 @@ no rest between them, and all of it in the open.
 2. Spike ledges over water: land behind each spike, jump it as it comes
    back; at the second ledge's end a jump up to the ice shelf of diamond 1
    (off the path).
-3. The icefall: rocks come down on the ridge as the level opens and lie in
-   the way to be jumped; a troll between them, struck; an ice wall struck;
+3. The icefall: rocks come down on the ridge as the level opens and fill
+   its dips, to be jumped; a troll between them, struck; an ice wall struck;
    a spike on the snow.
 4. Holders over the lake under the fire of the far bank's cannon: its shots
    pass under a hero on a fresh holder, and hit one who lands twice on the
@@ -61,9 +61,10 @@ def level():
     # 3. the icefall: rocks come down on the ridge as the level opens; a troll
     # between them, struck; an ice wall struck; a spike on the snow
     lv.ground(70, 152)
-    for x in (86, 94):
+    for x in (85, 92):                           # each falls into a dip of the ridge
+        lv.ground(x - 1, x + 1, top=1)
         lv.fall_rock(x, 9)
-        lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
+        lv.coin_arc(x - 2, x + 2, 4.8, 1.6, 3)
     lv.troll(104, 97.5, 110, y=3.4, **COIN)
     lv.coins(99, 4.2, 4)
     for x in (114, 115):
@@ -72,8 +73,9 @@ def level():
     lv.coins(117, 4.2, 4)
     lv.spike(128, 124, 133)
     lv.coins(124, 4.2, 9)
+    lv.ground(139, 141, top=1)
     lv.fall_rock(140, 9)
-    lv.coin_arc(138.2, 141.8, 5.2, 1.2, 3)
+    lv.coin_arc(138, 142, 4.8, 1.6, 3)
     lv.coins(144, 4.2, 4)
 
     # 4. holders over the lake under cannon fire
@@ -89,18 +91,18 @@ def level():
 
     # 5. the rock race: rocks asleep under an ice bridge; under an overhang
     # past its end, the switches lie where any way down off the bridge lands
-    lv.ground(192, 194, top=4)
+    lv.ground(190, 194, top=4)
     lv.platform(194, 210, 6)
     for x in (197, 200, 203, 206):
         lv.rock(x, 3)
     lv.coins(195, 7, 8)
-    lv.platform(209, 217, 9, tile="stone")
+    lv.wall(208, 8, 13, width=9)                  # the overhang, down from the sky
     for x in (211, 212, 213, 214):
         lv.rock_switch(x + 0.5, 3)
     lv.coins(217, 4.2, 5)
-    lv.gap(222, 225)
-    lv.diamond(223.5, 6.2)
-    lv.coin_arc(221.5, 225.5, 4.8, 1.4, 4)
+    lv.gap(222, 224)
+    lv.diamond(223, 6.2)
+    lv.coin_arc(221, 225, 4.8, 1.4, 4)
     lv.spike(230, 227.5, 233.5)
     lv.coins(228, 4.2, 5)
     lv.ground(237, 258, top=5)
