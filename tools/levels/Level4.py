@@ -1,37 +1,45 @@
 """Level 4, the block yard: boxes and coin blocks.
 
-Beats: jump into blocks from below (an endless coin block, a box with a coin
-over it, a box and a limited block side by side that one jump touches both of,
+Beats: jump into blocks from below (a coin block, a box with a coin over it, a box and a limited block side by side that one jump touches both of,
 where only the first reacts); the stick breaks a box wall; the gun opens a low
-tunnel of boxes and empties a limited block; a switch sends a rolling rock
-through a box wall, and the hero jumps over it where it comes to rest.
+tunnel of boxes and empties a limited block; a switch in a dip, which
+whoever walks in lands on, sends a rolling rock through a box wall to rest
+against a stone; springs lift the hero over it onto the stone (and from the
+stone a player going back jumps it easily); a fireball on the home straight.
 Diamonds: behind the box wall, in the tunnel, and off the path on a ledge
 that a spring reaches.
 
-Coins: 16 loose on the path, 3 on the spring ledge, 1 over a box; the
-endless block pays as often as it is bumped, the three limited blocks 1 to 4
-each."""
-from kit import Level
+Coins: along the path, 2 on the spring ledge, 1 over a box; the four
+limited blocks pay 1 to 4 each."""
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# The block yard early in the morning: a pale sun low over the meadow.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_morning.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_island1.svg", 40, 10, 0.4)))
 
 BLOCK_Y = 6.6   # a block's centre that a jump from ground at 3 reaches with the head
 
 
 def level():
     lv = Level("Level4", 132)
+    lv.theme = LOOK
     lv.ground(0, 58)
-    lv.gap(58, 61)
-    lv.ground(61, 132)
+    lv.gap(58, 60)
+    lv.ground(60, 132)
     lv.hero(3)
 
     # 1. Blocks from below.
     lv.coins(5, 4, 4)
-    lv.place("CoinBlock", 11, BLOCK_Y, w=1, h=1)
+    lv.place("CoinBlock10", 11, BLOCK_Y, w=1, h=1)
     lv.place("Box", 15, BLOCK_Y, w=1, h=1)
     lv.coin(15, 7.4)
     lv.spring(21)
     lv.platform(22, 27, 7.5)
-    lv.diamond(24.5, 8.6)
-    lv.coins(23, 9.6, 3)
+    lv.diamond(25.5, 8.4)
+    lv.coins(22.7, 8.2, 2)
     lv.place("Box", 30, BLOCK_Y, w=1, h=1)
     lv.place("CoinBlock10", 31, BLOCK_Y, w=1, h=1)
     lv.coins(32.5, 4, 2)
@@ -56,16 +64,20 @@ def level():
     # 4. The rock: the switch sends the rock right through the box wall; it
     # comes to rest against the low stone, and the hero jumps over it onto the
     # stone (coins show the arc).
-    lv.place("Run", 82.5, 3.5, w=1, h=1)
-    lv.place("Rock", 86.5, 3.8, w=1.6, h=1.6)
+    lv.ground(82, 84, top=2)
+    lv.place("Run", 83, 2.5, w=1, h=1)
+    lv.place("Rock", 90, 3.8, w=1.6, h=1.6)
     lv.platform(94, 97, 7, tile="brick")
     for y in (3.5, 4.5, 5.5):
         lv.place("Box", 95, y, w=1, h=1)
-    lv.coin_arc(105, 110, 6, 1.5, 4)
+    lv.spring(105)
+    lv.spring(106)
     lv.wall(109, 3, 5, width=3)
+    lv.coins(109.5, 6.2, 3)
+    lv.fireball(116.5, 3.7)
 
     # 5. Home straight.
-    lv.coins(113, 4, 3)
+    lv.coin_arc(114.5, 118.5, 4.8, 2.2, 3)
     # Coins along the open path: a level pays for its next one (docs/levels.md).
     lv.path_coins(4, 120)
     lv.path_coins(4, 120, every=2, rise=2.8)
