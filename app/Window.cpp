@@ -14,6 +14,10 @@
 #include <string>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/Letterbox.h"
 #include "engine/render/PicturesAhead.h"
 #include "engine/core/Snapshot.h"
@@ -43,6 +47,15 @@ bool saveFrame(SDL_Renderer* r, const std::string& file) {
     if (s) SDL_FreeSurface(s);
     if (!ok) std::cerr << "three-isles: error: " << err << '\n';
     return ok;
+}
+
+// A scene's load and its first pictures free large buffers (scene files,
+// rasters) that the heap would keep: handed back once they are done with
+// (4 MB of a windowed run of Level1).
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // For the start-up benchmark: when the first frame is on screen (wall clock).
@@ -297,6 +310,7 @@ bool Window::step(bool draw) {
     if (!s_.followScript()) return finish(kScriptMismatch, false);
     if (e_.sceneLoads() != loads_) {
         loads_ = e_.sceneLoads();
+        trimAt_ = frame_ + kTrimAfterLoad;
         recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, InputRecorder::held(e_.input()));
     }
     if (e_.preferences().fullscreen != fullPref_) {
@@ -319,6 +333,7 @@ bool Window::step(bool draw) {
         SDL_RenderPresent(sdl_);
         if (frame_ == 0) markFirstPresent(sdl_);
     }
+    if (frame_ == trimAt_) giveBackFreedMemory();
     ++frame_;
     if (e_.quitRequested()) return finish(kOk, false);  // quit() has flushed
     return true;

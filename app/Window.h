@@ -75,6 +75,10 @@ private:
     double frameStart_ = 0;
     double updateSeconds_ = 0;
     int64_t frame_ = 0;
+    // Freed memory goes back to the system this many frames after a scene
+    // load (its pictures are made by then), and after the first frame.
+    static constexpr int64_t kTrimAfterLoad = 5;
+    int64_t trimAt_ = kTrimAfterLoad;
     int64_t loads_ = 0;  // scene loads so far, for the recorder
     int exitCode_ = kOk;
 };
