@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/AssetDir.h"
+#include "app/HudBarRules.h"
 #include "app/LevelRules.h"
 #include "app/SolidWhereDrawn.h"
 #include "engine/loading/Loader.h"
@@ -123,6 +124,7 @@ struct Checker {
             if (facts.placeholder) return;
             if (level) report(levelFindings(def, shown, facts.bounds, boss));
             if (level) warn(sceneSolidFindings(assets, def, shown, tiles));
+            if (level && !boss) warn(hudBarFindings(assets, def, shown));
             else if (int island = mapIsland(name)) report(mapFindings(def, shown, island));
         });
     }

@@ -95,6 +95,17 @@ Insets opaqueInsets(SDL_Surface* s) {
     return in;
 }
 
+bool opaqueBounds(const std::string& assetDir, const std::string& image, float w, float h, float pivotX, float pivotY, float out[4]) {
+    const int px = kPixelsPerUnit;
+    Raster r;
+    rasterise(assetDir, image, std::max(1, int(std::lround(w * px))), std::max(1, int(std::lround(h * px))), r);
+    if (!r.surface) return false;
+    const Rect drawn{-pivotX * w, -pivotY * h, (1 - pivotX) * w, (1 - pivotY) * h};
+    const Rect o = opaqueRect(r.surface, drawn);
+    out[0] = float(o.left), out[1] = float(o.bottom), out[2] = float(o.right), out[3] = float(o.top);
+    return true;
+}
+
 std::vector<Finding> tilesetFindings(const std::string& assetDir, const std::string& tileset) {
     std::vector<Finding> out;
     const std::string shown = "scenes/" + tileset;

@@ -24,6 +24,10 @@ struct Insets {
 };
 Insets opaqueInsets(SDL_Surface* rgba);
 
+// The opaque part of a picture drawn w x h units with its pivot at the
+// origin, in units: {left, bottom, right, top}; false when it does not load.
+bool opaqueBounds(const std::string& assetDir, const std::string& image, float w, float h, float pivotX, float pivotY, float out[4]);
+
 // The solid tiles of a tileset file (scenes/NAME.tsj in `assetDir`).
 std::vector<Finding> tilesetFindings(const std::string& assetDir, const std::string& tileset);
 // The objects of a scene whose solid box collider and picture part, one

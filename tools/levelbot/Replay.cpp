@@ -28,7 +28,7 @@ std::string Replay::verdict() const {
 }
 
 Replay replay(const app::InputScript& script, const std::string& assetDir, const std::string& dataDir, int allowedDeaths,
-              int slack, int still) {
+              int slack, int still, bool watchView) {
     if (!script.scene) throw std::runtime_error(script.file + " names no scene in its header");
     namespace fs = std::filesystem;
     for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
@@ -40,6 +40,8 @@ Replay replay(const app::InputScript& script, const std::string& assetDir, const
     std::string err;
     if (!e.loadSceneNow(*script.scene, &err)) throw std::runtime_error(err);
     app::LevelWatch watch(e);
+    app::ViewWatch view(e);
+    const std::string scene = e.sceneName();
     Replay r;
     r.allowedDeaths = allowedDeaths;
     double health = -1;
@@ -49,6 +51,7 @@ Replay replay(const app::InputScript& script, const std::string& assetDir, const
         e.frame();
         watch.afterFrame(f);
         const app::LevelRun& now = watch.run();
+        if (watchView && !now.won() && e.sceneName() == scene) view.afterFrame(f);
         if (now.heroX > r.furthestX + 1e-6) {
             r.furthestX = now.heroX;
             r.furthestFrame = f;
@@ -59,6 +62,7 @@ Replay replay(const app::InputScript& script, const std::string& assetDir, const
         if (f > script.lastFrame() && f - r.furthestFrame > still) break;
     }
     r.run = watch.run();
+    r.view = view.run();
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
+#include "app/ViewWatch.h"
 
 namespace levelbot {
 
@@ -15,6 +16,7 @@ struct Replay {
     double furthestX = -1e9;  // the hero's furthest x ...
     int furthestFrame = 0;    // ... first reached in this frame
     int hits = 0;             // times the hero's health fell
+    app::ViewRun view;        // what the player saw, when watched
     bool won() const { return run.won() && static_cast<int>(run.deaths.size()) <= allowedDeaths; }
     // "won at frame N", "died at frame N at (x, y)" or "stuck: ...".
     std::string verdict() const;
@@ -25,7 +27,7 @@ struct Replay {
 // `allowedDeaths`, `slack` frames after the script's last line, or once past
 // it the hero got no further for `still` frames.
 Replay replay(const app::InputScript& script, const std::string& assetDir, const std::string& dataDir, int allowedDeaths,
-              int slack = 1500, int still = 500);
+              int slack = 1500, int still = 500, bool watchView = false);
 
 // The deaths a finishing script allows: its "# expect deaths=N" line, else 0.
 int allowedDeaths(const std::string& scriptPath);

@@ -3,10 +3,12 @@
 //
 //   levelbot PLAN [-o SCRIPT] [--every N]
 //   levelbot --jitter SCRIPT [--seeds N] [--spread F] [--write SEED FILE]
+//   levelbot --view SCRIPT
 //
 // --every N prints the hero's position every N frames (to see where a plan
 // goes wrong).
-// --jitter replays a finishing script with its presses moved (JitterCommand.cpp).
+// --jitter replays a finishing script with its presses moved (JitterCommand.cpp);
+// --view says what the player does not see of its run (ViewCommand.cpp).
 // Exit status 0 when the level was finished ("Menu" reached) with no more
 // deaths than the plan allows, 1 when not, 2 on a bad plan or command line.
 #include <unistd.h>
@@ -57,10 +59,12 @@ int usage() {
 
 namespace levelbot {
 int jitterCommand(int argc, char** argv);
+int viewCommand(int argc, char** argv);
 }
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--jitter") return levelbot::jitterCommand(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--view") return levelbot::viewCommand(argc, argv);
     std::string planPath, outPath;
     int every = 0;
     for (int i = 1; i < argc; ++i) {
