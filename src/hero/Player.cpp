@@ -28,6 +28,7 @@ void setText(engine::Ref<engine::HudText>& t, const std::string& s) {
 }  // namespace
 
 void Player::describe(engine::Fields& f) {
+    f.atMostPerScene(1);  // a level has one hero; hundreds on one spot would stall the physics
     f.field("CEnd", CEnd);
     f.optional("CEnd");  // the check command says when a level has none
     f.field("smoke", smoke);

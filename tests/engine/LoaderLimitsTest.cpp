@@ -57,6 +57,33 @@ std::string colliders(int n) {
     return s;
 }
 
+// `n` placed objects of template `type`, ids from 7.
+std::string objects(const std::string& type, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += std::string(i ? ", " : "") + R"({"id": )" + std::to_string(7 + i) + R"(, "name": "Thing", "type": ")" + type + R"(", "x": 64, "y": 64})";
+    return s;
+}
+// A template of `n` outlined world labels (each has a behaviour).
+std::string labels(int n) {
+    std::string s = R"({"children": [)";
+    for (int i = 0; i < n; ++i) s += (i ? ", " : "") + std::string(R"({"text": {"text": "x"}, "behaviours": [{"class": "TextOutLine"}]})");
+    return s + "]}";
+}
+std::string behaviours(int n) {
+    std::string s = R"({"text": {"text": "x"}, "behaviours": [)";
+    for (int i = 0; i < n; ++i) s += (i ? ", " : "") + std::string(R"({"class": "TextOutLine"})");
+    return s + "]}";
+}
+// Templates T0 ... T(n-1), each leaving the next behind when it goes.
+std::vector<std::pair<std::string, std::string>> chain(int n) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 0; i < n; ++i)
+        files.push_back({"templates/T" + std::to_string(i) + ".json",
+                         i + 1 < n ? R"({"leaves": "T)" + std::to_string(i + 1) + R"("})" : "{}"});
+    return files;
+}
+
 struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // written into the asset folder
@@ -116,7 +143,7 @@ std::vector<Case> cases() {
          {"templates/Many.json", "\"Many\"", "\"colliders\"", "more than 64"}},
         {"a template without the object its behaviour needs",
          {{"templates/Bare.json", R"({"behaviours": [{"class": "Star"}]})"}, {"scenes/Case.tmj", map(object("Bare"))}},
-         {"scenes/Case.tmj", "\"Thing\" (id 7)", "\"StarObject\"", "not set, and Star needs it"}},
+         {"scenes/Case.tmj", "\"Thing\" (id 7) from template \"Bare\"", "\"StarObject\"", "not set, and Star needs it"}},
         {"a map hero without its properties", {{"scenes/Case.tmj", map(object("MapHero"))}},
          {"scenes/Case.tmj", "\"Thing\" (id 7)", "\"CameraObject\"", "not set, and PlayerLevel needs it"}},
         {"a float where an int goes", {{"templates/Big.json", R"({"sprite": {"image": "a.svg", "order": 1e20}})"}, {"scenes/Case.tmj", map(object("Big"))}},
@@ -127,6 +154,20 @@ std::vector<Case> cases() {
          {"templates/Inner.json", "not valid JSON", "\"Troll.Dimound\""}},
         {"an object property without a value", {{"scenes/Case.tmj", map(object("Marker", R"({"name": "tag", "type": "string"})"))}},
          {"scenes/Case.tmj", "\"Thing\" (id 7)", "\"tag\"", "no value"}},
+        {"a chain of 3000 templates, each leaving the next", [] {
+             auto files = chain(3000);
+             files.push_back({"scenes/Case.tmj", map(object("T0"))});
+             return files;
+         }(),
+         {"scenes/Case.tmj", "\"Thing\" (id 7)", "templates/T0.json", "templates/T16.json", "nest more than 16 deep"}},
+        {"two heroes", {{"scenes/Case.tmj", map(objects("Hero", 2))}},
+         {"scenes/Case.tmj", "\"Thing\"", "\"Player\"", "2 objects with the Player behaviour; a scene holds at most 1"}},
+        {"a template of 65 behaviours", {{"templates/Busy.json", behaviours(65)}, {"scenes/Case.tmj", map(object("Busy"))}},
+         {"templates/Busy.json", "\"behaviours\"", "65 behaviours in one template; at most 64"}},
+        {"a template of 300 outlined labels", {{"templates/Labels.json", labels(300)}, {"scenes/Case.tmj", map(object("Labels"))}},
+         {"templates/Labels.json", "\"children\"", "301 objects in one template; at most 256"}},
+        {"4097 objects", {{"scenes/Case.tmj", map(objects("Marker", 4097))}},
+         {"scenes/Case.tmj", "\"objects\"", "more than 4096 objects in one scene"}},
         {"a layer that is no object", {{"scenes/Case.tmj", R"({"orientation": "orthogonal", "layers": [3]})"}},
          {"scenes/Case.tmj", "\"layers\""}},
     };

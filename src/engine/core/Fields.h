@@ -65,6 +65,11 @@ public:
             if (f.name == name) f.optional = true;
     }
 
+    // At most `n` objects of one scene may have this behaviour (the loader
+    // refuses more): for those that are costly or meant to be alone.
+    void atMostPerScene(int n) { perScene_ = n; }
+    int perScene() const { return perScene_; }
+
     const std::vector<Field>& fields() const { return fields_; }
     std::vector<Method>& methods() { return methods_; }
     const Field* find(const std::string& name) const {
@@ -79,6 +84,7 @@ private:
     void add(const char* name, Kind k, void* p) { fields_.push_back({name, k, p, {}, {}, false}); }
     std::vector<Field> fields_;
     std::vector<Method> methods_;
+    int perScene_ = 0;  // 0: no limit
 };
 
 }  // namespace engine

@@ -74,6 +74,7 @@ struct ObjectDef {
     std::vector<BehaviourDef> behaviours;
     std::vector<ObjectDef> children;
     std::string origin;  // file it came from, for messages
+    std::string templateName;  // the template a root object was made from
 };
 
 struct Template {

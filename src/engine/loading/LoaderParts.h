@@ -24,13 +24,17 @@ namespace loading {
 
 // Where a message points: the file, the object (name and id) and the field.
 struct Where {
+    Where(std::string f = {}, std::string o = {}, int i = 0, std::string t = {})
+        : file(std::move(f)), object(std::move(o)), id(i), templateName(std::move(t)) {}
     std::string file;
     std::string object;
     int id = 0;
+    std::string templateName;  // a placed object's template, when the fault may lie in it
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
         std::ostringstream m;
         m << file;
         if (!object.empty() || id) m << ": object \"" << object << "\" (id " << id << ")";
+        if (!templateName.empty()) m << " from template \"" << templateName << "\"";
         if (!field.empty()) m << ": field \"" << field << "\"";
         m << ": " << what;
         throw LoadError(m.str());
@@ -49,6 +53,15 @@ inline constexpr int kMaxTileId = 1 << 16;         // firstgid + tile id
 inline constexpr std::size_t kMaxColliders = 64;   // on one object
 inline constexpr double kMaxScale = 1000;
 inline constexpr std::size_t kMaxMergedColliders = 20000;  // of one tile layer
+// What one load may build: each stops a file that would exhaust the stack, the
+// memory or the frame long before its size does.
+inline constexpr std::size_t kMaxTemplateDepth = 16;       // templates naming templates naming ...
+inline constexpr std::size_t kMaxTemplateObjects = 256;    // in one template's tree
+inline constexpr std::size_t kMaxTemplateBehaviours = 64;  // in one template's tree
+inline constexpr std::size_t kMaxSceneObjects = 4096;      // placed, with their templates' children
+
+// The file, object and template of an object's definition, for a message.
+Where whereOf(const ObjectDef& d);
 
 
 json readJson(const std::string& path, const std::string& shown);
@@ -142,6 +155,10 @@ struct Loader::Impl {
     // Every collider of a tree at the scale it will have once built, so that
     // the physics engine never meets a shape it cannot take.
     static void checkShapes(const ObjectDef& d, Vec3 parentScale);
+
+    // The scene's objects within kMaxSceneObjects, and each behaviour class
+    // within the number a scene may hold of it (Fields::atMostPerScene).
+    void checkSceneSize(const SceneDef& scene, const std::string& shown);
 
     // ---- Tiled ----
 

@@ -10,6 +10,52 @@ namespace engine {
 
 using namespace loading;
 
+Where loading::whereOf(const ObjectDef& d) {
+    Where w{d.origin, d.name, d.id, ""};
+    if (!d.templateName.empty() && d.origin != "templates/" + d.templateName + ".json") w.templateName = d.templateName;
+    return w;
+}
+
+namespace {
+// Objects and behaviours of a tree, counted without recursion.
+std::pair<std::size_t, std::size_t> census(const ObjectDef& root) {
+    std::size_t objects = 0, behaviours = 0;
+    std::vector<const ObjectDef*> stack{&root};
+    while (!stack.empty()) {
+        const ObjectDef* d = stack.back();
+        stack.pop_back();
+        ++objects;
+        behaviours += d->behaviours.size();
+        for (auto& c : d->children) stack.push_back(&c);
+    }
+    return {objects, behaviours};
+}
+}  // namespace
+
+void Loader::Impl::checkSceneSize(const SceneDef& scene, const std::string& shown) {
+    std::size_t objects = 0;
+    std::map<std::string, std::vector<const ObjectDef*>> classes;  // in scene order
+    std::vector<const ObjectDef*> stack;
+    for (auto it = scene.objects.rbegin(); it != scene.objects.rend(); ++it) stack.push_back(&*it);
+    while (!stack.empty()) {
+        const ObjectDef* d = stack.back();
+        stack.pop_back();
+        if (++objects > kMaxSceneObjects)
+            Where{shown}.fail("objects", "more than " + std::to_string(kMaxSceneObjects) +
+                                             " objects in one scene (with the children of their templates)");
+        for (auto& bd : d->behaviours) classes[bd.className].push_back(d);
+        for (auto it = d->children.rbegin(); it != d->children.rend(); ++it) stack.push_back(&*it);
+    }
+    for (auto& [cls, holders] : classes) {
+        Fields f;
+        auto keep = L.registry_.make(cls);
+        keep->describe(f);
+        if (std::size_t most = std::size_t(f.perScene()); most > 0 && holders.size() > most)
+            whereOf(*holders[most]).fail(cls, std::to_string(holders.size()) + " objects with the " + cls +
+                                                  " behaviour; a scene holds at most " + std::to_string(most));
+    }
+}
+
 Where Loader::Impl::where(const std::string& file, const json& o) {
     Where w{file, "", 0};
     if (!o.is_object()) return w;
@@ -180,13 +226,13 @@ void Loader::Impl::requireRefs(const ObjectDef& d, const BehaviourDef& bd, const
             else if (auto* t = std::get_if<TemplateRef>(&s.value)) set = *t != nullptr;
         }
         if (!set && !field.optional)
-            Where{d.origin, d.name, d.id}.fail(field.name, "not set, and " + bd.className + " needs it");
+            whereOf(d).fail(field.name, "not set, and " + bd.className + " needs it");
     }
 }
 
 void Loader::Impl::checkRefs(ObjectDef& root, const std::vector<ObjectDef>* scene, const std::map<int, const ObjectDef*>* ids) {
     auto resolve = [&](RefValue& r, const std::string& what, const ObjectDef& holder, const std::string& field) {
-        Where w{holder.origin, holder.name, holder.id};
+        Where w = whereOf(holder);
         if (r.empty()) return;
         const ObjectDef* t = nullptr;
         if (r.id) {
@@ -224,18 +270,18 @@ void Loader::Impl::checkRefs(ObjectDef& root, const std::vector<ObjectDef>* scen
             resolve(d->clickTarget, "", *d, "hud.button.target");
             const ObjectDef* t = d->clickTarget.empty() ? &root : d->clickTarget.target;
             if (t && !defHasMethod(L.registry_, *t, d->hud->button->method))
-                Where{d->origin, d->name, d->id}.fail("hud.button.method",
+                whereOf(*d).fail("hud.button.method",
                                                      "no behaviour of \"" + t->name + "\" has a method \"" + d->hud->button->method + "\"");
         }
         if (d->animator)
             for (auto& [cn, clip] : d->animator->clips) {
                 for (auto& e : clip.events)
                     if (!defHasMethod(L.registry_, *d, e.method))
-                        Where{d->origin, d->name, d->id}.fail("animator", "clip \"" + cn + "\" calls \"" + e.method +
+                        whereOf(*d).fail("animator", "clip \"" + cn + "\" calls \"" + e.method +
                                                                               "\", which no behaviour of the object has");
                 for (auto& t : clip.tracks)
                     if (!findPath(d->children, t.child))
-                        Where{d->origin, d->name, d->id}.fail("animator", "clip \"" + cn + "\" shows child \"" + t.child +
+                        whereOf(*d).fail("animator", "clip \"" + cn + "\" shows child \"" + t.child +
                                                                               "\", which the object does not have");
             }
         for (auto& c : d->children) stack.push_back(&c);
@@ -246,7 +292,7 @@ void Loader::Impl::checkShapes(const ObjectDef& d, Vec3 parentScale) {
     Vec3 scale{parentScale.x * d.scale.x, parentScale.y * d.scale.y, parentScale.z * d.scale.z};
     for (std::size_t i = 0; i < d.colliders.size(); ++i)
         if (std::string why = Physics::shapeProblem(d.colliders[i], scale); !why.empty())
-            Where{d.origin, d.name, d.id}.fail("colliders", "collider " + std::to_string(i + 1) + " " + why);
+            whereOf(d).fail("colliders", "collider " + std::to_string(i + 1) + " " + why);
     for (auto& c : d.children) checkShapes(c, scale);
 }
 
@@ -272,6 +318,9 @@ TemplateRef Loader::loadTemplate(const std::string& name) {
     std::string shown = "templates/" + name + ".json";
     checkName(name, shown);
     if (loading_.count(name)) throw LoadError(shown + ": refers to itself");
+    if (loading_.size() >= kMaxTemplateDepth)
+        throw LoadError(shown + ": templates naming templates (fields, leaves) nest more than " + std::to_string(kMaxTemplateDepth) +
+                        " deep");
     loading_.insert(name);
     struct Done {
         std::set<std::string>& s;
@@ -288,6 +337,14 @@ TemplateRef Loader::loadTemplate(const std::string& name) {
         throw LoadError(shown + ": " + e.what());
     }
     if (t->root.name.empty()) t->root.name = name;
+    t->root.templateName = name;
+    auto [objects, behaviours] = census(t->root);
+    if (objects > kMaxTemplateObjects)
+        Where{shown, t->root.name, 0, ""}.fail("children", std::to_string(objects) + " objects in one template; at most " +
+                                                             std::to_string(kMaxTemplateObjects));
+    if (behaviours > kMaxTemplateBehaviours)
+        Where{shown, t->root.name, 0, ""}.fail("behaviours", std::to_string(behaviours) + " behaviours in one template; at most " +
+                                                               std::to_string(kMaxTemplateBehaviours));
     impl.checkRefs(t->root, nullptr, nullptr);
     Impl::checkShapes(t->root, {1, 1, 1});
     templates_[name] = t;

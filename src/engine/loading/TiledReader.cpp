@@ -370,6 +370,7 @@ SceneDef Loader::parseTiled(const std::string& path, const std::string& name) {
     if (auto g = Impl::prop(map, "gravity"); g.is_number()) scene.gravity = {0, g.get<float>()};
     auto tiles = impl.tilesetTiles(map, path, shown);
     impl.tiledLayers(Impl::items(map, "layers", w), scene, shown, tiles, ppu, mapH, true);
+    impl.checkSceneSize(scene, shown);
     std::map<int, const ObjectDef*> ids;
     for (auto& d : scene.objects)
         if (d.id) ids[d.id] = &d;
