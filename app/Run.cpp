@@ -11,6 +11,7 @@
 #include "app/AssetDir.h"
 #include "app/Check.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/storage/Storage.h"
 #include "game/Game.h"
 #include "progress/SaveTool.h"
@@ -102,6 +103,17 @@ int openSession(Session& s) {
         }
         std::cerr << "three-isles: warning: " << e.what() << "; playing without keeping progress or settings\n";
         eo.dataDir = s.tempDataDir;
+    }
+    // A second game on the folder would overwrite the first one's progress.
+    std::string why;
+    switch (engine::platform::claimDataFolder(eo.dataDir, &why)) {
+        case engine::platform::FolderClaim::Ours: break;
+        case engine::platform::FolderClaim::InUse:
+            std::cerr << "three-isles: error: " << why << "; one game at a time\n";
+            return kUsage;
+        case engine::platform::FolderClaim::Unchecked:
+            std::cerr << "three-isles: warning: " << why << "; a second game on this folder would not be stopped\n";
+            break;
     }
     eo.seed = o.seed.value_or(1);
     eo.headless = o.headless;

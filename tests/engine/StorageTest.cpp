@@ -60,7 +60,7 @@ TEST_F(StorageTest, ReplaceFileSwapsInTheNewBytesAndLeavesNoTemp) {
         ASSERT_TRUE(storage.replaceFile(file, oldBytes, durable, &error)) << error;
         ASSERT_TRUE(storage.replaceFile(file, newBytes, durable, &error)) << error;
         EXPECT_EQ(storage.readAll(file, &error), newBytes);
-        EXPECT_FALSE(storage.exists(file + ".tmp"));
+        EXPECT_FALSE(storage.exists(file + ".tmp." + std::to_string(::getpid())));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
     }
 }
@@ -69,7 +69,7 @@ TEST_F(StorageTest, ReadOnlyFolderKeepsTheOldFile) {
     putOld();
     ::chmod(dir.path().c_str(), 0555);
     if (::access(dir.path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
-    expectRefused(file + ".tmp", "Permission denied");
+    expectRefused(file + ".tmp." + std::to_string(::getpid()), "Permission denied");
     EXPECT_EQ(storage.readAll(file, nullptr), oldBytes);
 }
 
@@ -77,7 +77,7 @@ TEST_F(StorageTest, ReadOnlyFolderKeepsTheOldFile) {
 TEST_F(StorageTest, FailedRenameRemovesTheTemp) {
     fs::create_directories(file + "/inside");
     expectRefused(file, "Is a directory");
-    EXPECT_FALSE(storage.exists(file + ".tmp"));
+    EXPECT_FALSE(storage.exists(file + ".tmp." + std::to_string(::getpid())));
     EXPECT_TRUE(fs::is_directory(file + "/inside"));
 }
 

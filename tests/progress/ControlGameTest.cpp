@@ -312,7 +312,7 @@ TEST_F(Store, UnwritableFolderSkipsTheDisplayWarnsOnceAndSavesAgainOnceItCan) {
     EXPECT_EQ(w.label(), "stale");
     ASSERT_EQ(w.warnings().size(), 1u);
     EXPECT_NE(w.warnings()[0].find(file), std::string::npos) << w.warnings()[0];
-    EXPECT_FALSE(fs::exists(file + ".tmp"));
+    EXPECT_FALSE(fs::exists(file + ".tmp." + std::to_string(::getpid())));
 
     fs::remove(file);
     w.frames(2);

@@ -1,6 +1,7 @@
 #include "progress/SaveTool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,7 @@ protected:
 TEST_F(SaveTool, WriteThenShowGivesTheMembersInFileOrder) {
     Outcome w = save({"write", file, "level5B=1", "Coins=120", "BossDead1=-1", "level9C=2147483647"});
     ASSERT_EQ(w.code, 0) << w.err;
-    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp." + std::to_string(::getpid())));
 
     PLayerData expected;
     expected.Coins = 120;

@@ -91,7 +91,7 @@ std::string followLinks(std::string path) {
 // plain file of ours, else a unique name. O_NOFOLLOW and O_NONBLOCK keep a
 // link, FIFO or folder left at the usual name from redirecting or blocking us.
 int openTemp(const std::string& target, std::string& temp) {
-    temp = target + ".tmp";
+    temp = target + ".tmp." + std::to_string(::getpid());  // two processes never share one
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd >= 0) {
         struct stat st {};

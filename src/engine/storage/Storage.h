@@ -38,7 +38,8 @@ public:
     // Writes a temp file beside the file and renames it over it, so a reader
     // sees the old file or the new one, never a cut-short one. A symlink at
     // `path` is followed and its target replaced, so the link stays. The temp
-    // is path + ".tmp", or a fresh unique name when something else sits there.
+    // is path + ".tmp." + the process id, or a fresh unique name when something
+    // else sits there.
     // `durable` also flushes the file before the rename and the folder after
     // it, which survives a power cut but costs a disk flush. On failure the
     // temp file is removed, an existing file at `path` is left as it was, and
