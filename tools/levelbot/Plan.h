@@ -46,6 +46,13 @@ struct Plan {
     uint64_t seed = 1;
     int frames = 6000;     // the most frames to play
     int expectDeaths = 0;  // deaths the finishing script is allowed
+    // What the plan shows (header "kind="): "finish" the level; "recovery":
+    // finish it after reaching the gate with fewer than three diamonds (one
+    // passed by, then fetched); "chase": the rolling rocks start.
+    std::string kind = "finish";
+    // Header "known=fails": a fault of the level not mended yet; the test
+    // then wants the plan to fail, and says so once it passes.
+    bool knownToFail = false;
     std::vector<Step> steps;
 
     // Throws std::runtime_error naming the file and line.

@@ -27,6 +27,7 @@
 #include "app/AssetDir.h"
 #include "app/InputScript.h"
 #include "app/LevelWatch.h"
+#include "enemies/Rock.h"
 #include "engine/core/Registry.h"
 #include "game/Game.h"
 
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         app::LevelWatch watch(e);
+        engine::Object* gateObject = e.find("Gate");
+        const double gateX = gateObject ? gateObject->position().x : 1e9;
+        int atGate = -1, diamondsAtGate = 0, rolling = -1;
         Recorded rec;
         std::multimap<int, std::string> releases;  // frame -> control
         levelbot::State st;
@@ -153,6 +157,11 @@ int main(int argc, char** argv) {
             now.apply(f, e);
             e.frame();
             watch.afterFrame(f);
+            if (atGate < 0 && watch.run().heroX >= gateX - 3) {  // before its closed wall
+                atGate = f;
+                diamondsAtGate = watch.run().diamonds;
+            }
+            if (rolling < 0 && Rock::Run) rolling = f;
             if (every && f % every == 0) {
                 std::printf("frame %5d  hero (%7.2f, %5.2f) health %3.0f", f, watch.run().heroX, watch.run().heroY, watch.run().health);
                 // What can hurt the hero near it, to time a jump.
@@ -164,7 +173,10 @@ int main(int argc, char** argv) {
             }
         }
         const app::LevelRun& r = watch.run();
-        bool ok = r.finished() && static_cast<int>(r.deaths.size()) <= plan.expectDeaths;
+        const bool alive = static_cast<int>(r.deaths.size()) <= plan.expectDeaths;
+        bool ok = r.finished() && alive;
+        if (plan.kind == "recovery") ok = ok && atGate >= 0 && diamondsAtGate < 3;
+        if (plan.kind == "chase") ok = rolling >= 0;
         rc = ok ? 0 : 1;
 
         std::cout << plan.scene << ": " << (r.finished() ? "finished" : "NOT finished") << " after " << r.frames << " frames ("
@@ -178,6 +190,9 @@ int main(int argc, char** argv) {
                   << "  \"Menu\": " << (r.menu >= 0 ? "frame " + std::to_string(r.menu) : std::string("no")) << '\n'
                   << "  deaths: " << r.deaths.size() << " (allowed " << plan.expectDeaths << ")\n";
         for (auto& d : r.deaths) std::printf("    frame %d at (%.2f, %.2f)\n", d.frame, d.x, d.y);
+        if (atGate >= 0) std::printf("  first at the gate: frame %d with %d diamonds\n", atGate, diamondsAtGate);
+        std::printf("  rocks rolling: %s\n", rolling >= 0 ? ("from frame " + std::to_string(rolling)).c_str() : "no");
+        if (plan.kind != "finish") std::printf("  a %s plan: %s\n", plan.kind.c_str(), ok ? "shown" : "NOT shown");
         if (!r.finished()) std::printf("  hero last at (%.2f, %.2f)\n", r.heroX, r.heroY);
 
         if (!outPath.empty()) {
