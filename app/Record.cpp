@@ -40,16 +40,4 @@ void InputRecorder::sceneLoaded(const std::string& scene, int64_t nextFrame,
 
 namespace app {
 
-std::vector<std::pair<std::string, std::string>> InputRecorder::held(const engine::Input& in) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (auto& [name, down] : in.heldControls())
-        if (down) out.push_back({name, "down"});
-    if (float h = in.axis("Hor"); h != 0) {
-        std::ostringstream v;
-        v << h;
-        out.push_back({"Hor", v.str()});
-    }
-    return out;
-}
-
 }  // namespace app

@@ -25,8 +25,6 @@ public:
     // next frame, and controls still held are noted again (a section starts at rest).
     void sceneLoaded(const std::string& scene, int64_t nextFrame, const std::vector<std::pair<std::string, std::string>>& held);
     void close() { out_.close(); }
-    // What `in` holds now, as script changes ("Space" "down", "Hor" "0.5").
-    static std::vector<std::pair<std::string, std::string>> held(const engine::Input& in);
 
 private:
     std::ofstream out_;

@@ -311,7 +311,7 @@ bool Window::step(bool draw) {
     if (e_.sceneLoads() != loads_) {
         loads_ = e_.sceneLoads();
         trimAt_ = frame_ + kTrimAfterLoad;
-        recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, InputRecorder::held(e_.input()));
+        recorder_.sceneLoaded(e_.sceneName(), frame_ + 1, e_.devices().held());
     }
     if (e_.preferences().fullscreen != fullPref_) {
         fullPref_ = e_.preferences().fullscreen;

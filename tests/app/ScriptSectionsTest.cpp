@@ -143,16 +143,16 @@ TEST(ScriptSections, ARecordingAcrossALoadReplaysTheSame) {
     for (int64_t f = 0; f < 9; ++f) {
         rec.setFrame(f);
         if (f == 1) {
-            live->input().axisEvent("Hor", 1), rec.note("Hor", "1");
-            live->input().keyEvent("Space", true), rec.note("Space", "down");
+            live->devices().touchHor(1), rec.note("Hor", "1");
+            live->devices().key("Space", true), rec.note("Space", "down");
         }
-        if (f == 6) live->input().axisEvent("Hor", -1), rec.note("Hor", "-1");
+        if (f == 6) live->devices().touchHor(-1), rec.note("Hor", "-1");
         if (f == 3) live->loadScene("Empty");
         live->frame();
         seenLive.push_back({live->input().axis("Hor"), live->input().getKey("Space")});
         if (live->sceneLoads() != loads) {
             loads = live->sceneLoads();
-            rec.sceneLoaded(live->sceneName(), f + 1, app::InputRecorder::held(live->input()));
+            rec.sceneLoaded(live->sceneName(), f + 1, live->devices().held());
         }
     }
     rec.close();

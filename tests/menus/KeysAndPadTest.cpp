@@ -5,8 +5,10 @@
 #include <functional>
 #include <sstream>
 
+#include "../engine/TempDir.h"
 #include "GameWorld.h"
 #include "app/InputScript.h"
+#include "app/Record.h"
 #include "engine/input/Controls.h"
 #include "progress/ReloadCurrentLevel.h"
 
@@ -264,4 +266,44 @@ TEST(KeysAndPad, ABadSettingsFileGivesTheDefaults) {
         EXPECT_EQ(p.fullscreen, c.full) << c.text;
         EXPECT_EQ(engine::Preferences::parse(p.text()).text(), p.text()) << "written as read";
     }
+}
+
+// A recording of a keyboard and pad session notes the keys and buttons
+// themselves, so its replay moves and presses the focus the same way.
+TEST(KeysAndPad, ARecordedKeyboardAndPadSessionReplaysTheFocus) {
+    TempDir dir;
+    const std::string file = dir.path() + "/menu.input";
+    std::map<int, std::vector<SDL_Event>> play = {
+        {3, {key(SDL_KEYDOWN, SDLK_RIGHT)}}, {4, {key(SDL_KEYUP, SDLK_RIGHT)}},
+        {6, {pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT)}},
+        {7, {pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT), stick(0.9f)}},
+        {8, {stick(0)}}, {9, {key(SDL_KEYDOWN, SDLK_RETURN)}},
+    };
+    auto run = [&](gameworld::World& w, const std::function<void(int)>& before) {
+        w.load("Menu");
+        std::vector<std::string> seen;
+        for (int f = 0; f < 12; ++f) {
+            before(f);
+            auto asked = w.frame();
+            seen.push_back((w->focused() ? w->focused()->name : "-") + ">" + asked.value_or(""));
+        }
+        return seen;
+    };
+    gameworld::World live;
+    engine::Controls controls(*live);
+    app::InputRecorder rec;
+    ASSERT_TRUE(rec.open(file, "Menu", 1, nullptr));
+    controls.onChange = [&](const std::string& c, const std::string& v) { rec.note(c, v); };
+    auto seenLive = run(live, [&](int f) {
+        rec.setFrame(f);
+        for (auto& e : play[f]) controls.handle(e);
+    });
+    rec.close();
+    EXPECT_EQ(seenLive[8], "Settings>") << "Right: Settings, the d-pad's left: Island1, the stick right: Settings";
+    EXPECT_EQ(seenLive[9], "->Settings") << "Return opens it (no focus yet on the new screen)";
+
+    gameworld::World replay;
+    app::InputScript s = app::InputScript::load(file);
+    auto seenReplay = run(replay, [&](int f) { s.apply(f, *replay); });
+    EXPECT_EQ(seenReplay, seenLive);
 }

@@ -16,6 +16,9 @@ constexpr float kStickKey = 0.5f;  // the stick reads as a direction key past th
 
 bool among(const std::string& n, const char* const* b, const char* const* e) { return std::find(b, e, n) != e; }
 
+// The game's own keys come to the model through their role, under the same name.
+bool gameKey(const std::string& n) { return n == Key::Space || n == Key::E || n == Key::Q || n == Key::Escape; }
+
 // What a key or pad button does in play; "<" and ">" are the two directions of Hor.
 std::vector<const char*> rolesOf(const std::string& n) {
     if (n == "Left" || n == "A" || n == "PadLeft") return {"<"};
@@ -46,50 +49,50 @@ bool Devices::isPadButton(const std::string& n) { return among(n, std::begin(kPa
 
 void Devices::key(const std::string& name, bool down, const std::string& source) {
     if (down) in_.setDevice(Input::Device::Keys);
-    raw(name, down, "key:" + source);
-    role(name, down, "key:" + source + ":" + name);
+    press(name, down, "key:" + source);
 }
 
 void Devices::padButton(const std::string& name, bool down, const std::string& source) {
     if (down) in_.setDevice(Input::Device::Pad);
-    raw(name, down, "pad:" + source);
-    role(name, down, "pad:" + source + ":" + name);
+    press(name, down, "pad:" + source);
 }
 
-// The key under its own name, for menus (the game's own keys, such as Space,
-// come through their role). Not recorded: the roles are.
-void Devices::raw(const std::string& name, bool down, const std::string& source) {
-    if (name == Key::Space || name == Key::E || name == Key::Q || name == Key::Escape) return;
-    auto& who = rawHolders_[name];
+// The key or button under its own name (for menus, and for a recording), then in its roles.
+void Devices::press(const std::string& name, bool down, const std::string& source) {
+    auto& who = pressed_[name];
     bool was = !who.empty();
     if (down) who.insert(source);
     else who.erase(source);
-    if (was != !who.empty()) in_.keyEvent(name, down);
-}
-
-void Devices::role(const std::string& name, bool down, const std::string& source) {
+    if (was != !who.empty()) {
+        if (!gameKey(name)) in_.keyEvent(name, down);
+        tell(name, down ? "down" : "up");
+    }
     for (const char* r : rolesOf(name)) {
-        std::string rs = r;
+        std::string rs = r, src = source + ":" + name;
         if (rs == "<" || rs == ">") {
             auto& side = rs == "<" ? left_ : right_;
-            down ? (void)side.insert(source) : (void)side.erase(source);
+            down ? (void)side.insert(src) : (void)side.erase(src);
             updateHor();
         } else {
-            hold(rs, source, down);
+            feed(rs, src, down);
         }
     }
 }
 
 void Devices::hold(const std::string& name, const std::string& source, bool down) {
+    if (feed(name, source, down)) tell(name, down ? "down" : "up");
+}
+
+bool Devices::feed(const std::string& name, const std::string& source, bool down) {
     auto& who = holders_[name];
     bool was = !who.empty();
     if (down) who.insert(source);
     else who.erase(source);
     bool now = !who.empty();
-    if (was == now) return;
+    if (was == now) return false;
     if (Input::isKeyName(name)) in_.keyEvent(name, now);
     else in_.buttonEvent(name, now);
-    if (onChange) onChange(name, now ? "down" : "up");
+    return true;
 }
 
 void Devices::stick(float x, float y) {
@@ -103,12 +106,16 @@ void Devices::stick(float x, float y) {
     edge("StickRight", x > kStickKey, stickX_ > kStickKey);
     edge("StickUp", y < -kStickKey, stickY_ < -kStickKey);
     edge("StickDown", y > kStickKey, stickY_ > kStickKey);
+    if (x != stickX_) tell("StickX", number(x));
+    if (y != stickY_) tell("StickY", number(y));
     stickX_ = x;
     stickY_ = y;
     updateHor();
 }
 
 void Devices::touchHor(float v) {
+    v = std::clamp(v, -1.0f, 1.0f);
+    if (v != touch_) tell("Hor", number(v));
     touch_ = v;
     updateHor();
 }
@@ -119,31 +126,44 @@ void Devices::updateHor() {
     if (v == hor_) return;
     hor_ = v;
     in_.axisEvent("Hor", v);
-    if (onChange) onChange("Hor", number(v));
+}
+
+void Devices::tell(const std::string& control, const std::string& value) {
+    if (onChange) onChange(control, value);
+}
+
+std::vector<std::pair<std::string, std::string>> Devices::held() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& [name, who] : pressed_)
+        if (!who.empty()) out.push_back({name, "down"});
+    // Buttons held by a finger (not through a key's or pad button's role).
+    for (auto& [name, who] : holders_)
+        if (std::any_of(who.begin(), who.end(), [](const std::string& s) { return s.rfind("key:", 0) && s.rfind("pad:", 0); }))
+            out.push_back({name, "down"});
+    if (stickX_ != 0) out.push_back({"StickX", number(stickX_)});
+    if (stickY_ != 0) out.push_back({"StickY", number(stickY_)});
+    if (touch_ != 0) out.push_back({"Hor", number(touch_)});
+    return out;
 }
 
 void Devices::releaseFrom(const std::string& prefix) {
     auto mine = [&](const std::string& s) { return s.rfind(prefix, 0) == 0; };
+    for (auto& [name, who] : pressed_) {
+        std::vector<std::string> gone;
+        std::copy_if(who.begin(), who.end(), std::back_inserter(gone), mine);
+        for (auto& s : gone) press(name, false, s);
+    }
     for (auto& [name, who] : holders_) {
         std::vector<std::string> gone;
         std::copy_if(who.begin(), who.end(), std::back_inserter(gone), mine);
         for (auto& s : gone) hold(name, s, false);
     }
-    std::erase_if(left_, mine);
-    std::erase_if(right_, mine);
-    updateHor();
 }
 
 void Devices::releaseAll() {
-    for (auto& [name, who] : rawHolders_)
-        if (!who.empty()) {
-            who.clear();
-            in_.keyEvent(name, false);
-        }
     releaseFrom("");
     stick(0, 0);
-    touch_ = 0;
-    updateHor();
+    touchHor(0);
 }
 
 }  // namespace engine

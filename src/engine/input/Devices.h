@@ -19,6 +19,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,19 +49,25 @@ public:
     // Lets go of what one source prefix holds (a pad unplugged: "pad:3:").
     void releaseFrom(const std::string& prefix);
 
-    // Told every change fed to the model, in input-script words:
-    // ("Hor", "0.5"), ("Jump", "down"), ("Space", "up").
+    // Told every change of what the player holds, in input-script words, so
+    // that a recording plays back through the same roles: ("Right", "down"),
+    // ("PadA", "up"), ("StickX", "0.5"), ("Hor", "0.5") for the on-screen stick,
+    // ("Jump", "down") for a finger on the on-screen button.
     std::function<void(const std::string& control, const std::string& value)> onChange;
+    // What is held now, in the same words (a recording notes it again when a
+    // section begins).
+    std::vector<std::pair<std::string, std::string>> held() const;
 
 private:
-    void role(const std::string& name, bool down, const std::string& source);
-    void raw(const std::string& name, bool down, const std::string& source);
+    void press(const std::string& name, bool down, const std::string& source);
+    bool feed(const std::string& name, const std::string& source, bool down);
+    void tell(const std::string& control, const std::string& value);
     void updateHor();
 
     Input& in_;
-    std::map<std::string, std::set<std::string>> holders_;  // control name -> sources holding it
+    std::map<std::string, std::set<std::string>> pressed_;  // key or pad button -> sources holding it
+    std::map<std::string, std::set<std::string>> holders_;  // model control -> sources holding it
     std::set<std::string> left_, right_;                    // sources held for each direction
-    std::map<std::string, std::set<std::string>> rawHolders_;
     float stickX_ = 0, stickY_ = 0, touch_ = 0;
     float hor_ = 0;  // the value last fed to the model
 };
