@@ -333,7 +333,13 @@ bool Window::step(bool draw) {
         SDL_RenderPresent(sdl_);
         if (frame_ == 0) markFirstPresent(sdl_);
     }
-    if (frame_ == trimAt_) giveBackFreedMemory();
+    // Pictures made in play (a death's advert, a new text) free their rasters too.
+    if (painter_->textures().made() != madeAt_ && trimAt_ < frame_) trimAt_ = std::max(frame_ + 1, trimmedAt_ + kTrimEvery);
+    if (frame_ == trimAt_) {
+        giveBackFreedMemory();
+        trimmedAt_ = frame_;
+        madeAt_ = painter_->textures().made();
+    }
     ++frame_;
     if (e_.quitRequested()) return finish(kOk, false);  // quit() has flushed
     return true;

@@ -79,6 +79,10 @@ private:
     // load (its pictures are made by then), and after the first frame.
     static constexpr int64_t kTrimAfterLoad = 5;
     int64_t trimAt_ = kTrimAfterLoad;
+    // ... and, at most once a second, after frames that made pictures.
+    static constexpr int64_t kTrimEvery = 50;
+    int64_t trimmedAt_ = 0;
+    uint64_t madeAt_ = 0;
     int64_t loads_ = 0;  // scene loads so far, for the recorder
     int exitCode_ = kOk;
 };

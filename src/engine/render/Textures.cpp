@@ -175,6 +175,7 @@ Picture Textures::make(const Key& k) {
     std::optional<Raster> ahead = ahead_ ? ahead_->take(k) : std::nullopt;
     if (ahead_ && ahead_->empty()) ahead_.reset();
     Raster r = ahead ? std::move(*ahead) : rasterise(assetDir_, k);
+    ++made_;
     bool rasterised = r.surface != nullptr;
     Made& m = cache_[k];
     m.picture = upload(r.surface);

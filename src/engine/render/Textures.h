@@ -96,6 +96,8 @@ public:
     const std::vector<Key>& asked() const { return asked_; }
     // Pictures being made ahead: they are taken from there rather than made.
     void takeFrom(std::shared_ptr<PicturesAhead> ahead) { ahead_ = std::move(ahead); }
+    // Pictures made so far (each one's raster freed once uploaded).
+    uint64_t made() const { return made_; }
 
 private:
     struct Made {
@@ -118,6 +120,7 @@ private:
     bool collecting_ = false, settling_ = false;
     std::vector<Key> asked_;
     std::shared_ptr<PicturesAhead> ahead_;
+    uint64_t made_ = 0;
 };
 
 }  // namespace engine
