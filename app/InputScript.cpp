@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -11,13 +13,31 @@
 
 namespace app {
 
+namespace {
+// A number from -1 to 1. One too small for a float is 0 or nearly (stof
+// refuses it as out of range); nan and infinities are refused.
+std::optional<float> axisValue(const std::string& s) {
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !(v >= -1 && v <= 1)) return std::nullopt;
+    return v;
+}
+
+// A refused line as the message shows it: a long one cut short.
+std::string shownLine(const std::string& raw) {
+    constexpr std::size_t kShown = 80;
+    if (raw.size() <= kShown) return raw;
+    return raw.substr(0, kShown) + "... (" + std::to_string(raw.size()) + " characters)";
+}
+}  // namespace
+
 InputScript InputScript::parse(std::istream& in, const std::string& name) {
     InputScript s;
     s.file = name;
     std::vector<ScriptLine>* into = &s.lines;
     std::string raw;
     for (int n = 1; std::getline(in, raw); ++n) {
-        auto bad = [&](const std::string& why) { throw std::runtime_error(name + ":" + std::to_string(n) + ": " + why + ": " + raw); };
+        auto bad = [&](const std::string& why) { throw std::runtime_error(name + ":" + std::to_string(n) + ": " + why + ": " + shownLine(raw)); };
         if (raw.rfind("# three-isles input", 0) == 0) {
             std::istringstream h(raw.substr(19));
             std::string word;
@@ -78,9 +98,7 @@ InputScript InputScript::parse(std::istream& in, const std::string& name) {
         }
         if (control == "Hor" || control == "StickX" || control == "StickY") {
             try {
-                size_t used;
-                float v = std::stof(value, &used);
-                if (used != value.size() || !(v >= -1 && v <= 1)) throw 0;  // also refuses nan
+                if (!axisValue(value)) throw 0;
             } catch (...) {
                 bad(control + " takes a number from -1 to 1");
             }
@@ -123,9 +141,9 @@ void InputScript::apply(const std::vector<ScriptLine>& lines, int64_t frame, eng
     for (; it != lines.end() && it->frame == frame; ++it) {
         const std::string& c = it->control;
         bool down = it->value == "down";
-        if (c == "Hor") touch(), dev.touchHor(std::stof(it->value));
-        else if (c == "StickX") dev.stick(std::stof(it->value), dev.stickY());
-        else if (c == "StickY") dev.stick(dev.stickX(), std::stof(it->value));
+        if (c == "Hor") touch(), dev.touchHor(*axisValue(it->value));
+        else if (c == "StickX") dev.stick(*axisValue(it->value), dev.stickY());
+        else if (c == "StickY") dev.stick(dev.stickX(), *axisValue(it->value));
         else if (c == "click") touch(), input.click(it->value);
         else if (c == "focus") it->value == "lost" ? e.focusLost() : e.focusGained();
         else if (engine::Devices::isKey(c)) dev.key(c, down);

@@ -70,6 +70,27 @@ struct Played {
     }
 };
 
+// A refused line is shown cut short, however long; an axis value too small
+// for a float lies within -1 to 1 and is played as 0 or nearly.
+TEST(ScriptSections, ARefusedLongLineIsShownShortAndATinyAxisValueIsTaken) {
+    const std::string huge = "0 Hor " + std::string(10'000'000, '9');
+    try {
+        parse(huge + "\n");
+        ADD_FAILURE() << "a 10 MB number taken";
+    } catch (const std::runtime_error& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("s.input:1: Hor takes a number from -1 to 1: 0 Hor 999"), std::string::npos) << what.substr(0, 200);
+        EXPECT_NE(what.find("... (10000006 characters)"), std::string::npos) << what.substr(0, 200);
+        EXPECT_LT(what.size(), 200u);
+    }
+    for (const char* refused : {"0 Hor 1.5\n", "0 Hor nan\n", "0 Hor -inf\n", "0 Hor 1e400\n"})
+        EXPECT_THROW(parse(refused), std::runtime_error) << refused;
+    Played r("0 Hor 1e-45\n1 Hor -1e-300\n2 Hor 1\n", "Crowd");
+    r.play(3, {});
+    ASSERT_FALSE(r.stopped) << *r.stopped;
+    EXPECT_EQ(r.hor, (std::vector<float>{1e-45f, -0.0f, 1}));
+}
+
 TEST(ScriptSections, FramesCountFromTheFirstFrameOfTheSectionsScene) {
     Played r("0 Hor 0.5\nscene Empty\n2 Hor 1\nscene Crowd\n0 Hor -1\n", "Crowd");
     r.play(12, {{3, "Empty"}, {7, "Crowd"}});

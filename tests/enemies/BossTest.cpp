@@ -213,9 +213,27 @@ TEST(Boss, TheThirtyFourthDamagingBulletKillsAndEmptiesTheBar) {
     EXPECT_EQ(w.bossAnim().getInteger("dead"), 1);
     EXPECT_FALSE(w.object("Boss").firstCollider()->enabled());
     // A dead boss leaves bullets alone, and drops no more rocks.
+    w.shoot();
+    w.frames(2);
+    EXPECT_EQ(w.bullets(), 1) << "it flies on";
     const size_t rocks = w.rocks.size();
     w.until(w.now() + 1.9);
     EXPECT_EQ(w.rocks.size(), rocks);
+}
+
+// The killing bullet and a second one reach the boss in the same physics step,
+// before its frame update switches its collider off: the second is left alone.
+TEST(Boss, ASecondBulletInTheKillingStepIsLeftAloneAndDoesNoHarm) {
+    World w;
+    w.until(0.5);
+    w.hit(33);
+    while (!w.boss().attacking()) w.frame();
+    w.shoot();
+    w.shoot();
+    w.frame();
+    EXPECT_LE(w.boss().health(), 0);
+    EXPECT_GT(w.boss().health(), -3) << "one hit, not two";
+    EXPECT_EQ(w.bullets(), 1);
 }
 
 // Each rest phase lays a gun at the next spot in turn; a spot whose gun still

@@ -72,6 +72,23 @@ TEST(FireCannon, MirrorsWhenTheHeroPassesAndLaterShotsFlyTheOtherWay) {
     EXPECT_NEAR(before->body->velocity().x, -100 * kFrame, 1e-5f) << "a shot in flight keeps its direction";
 }
 
+// Equal x changes nothing either way: a cannon facing right (the hero passed
+// to its right) still does once the hero stands exactly at it.
+TEST(FireCannon, AHeroExactlyAtTheCannonLeavesItFacingTheSideItFaced) {
+    World w("Cannon");
+    engine::Object& cannon = w.obj("C");
+    engine::Object& stand = w.obj("Stand");
+    w.frames(2);
+    stand.setPosition({30, 1.9f, 0});
+    w.frame();
+    ASSERT_TRUE(FireCannon::left);
+    stand.setPosition({cannon.position().x, 1.9f, 0});
+    w.frames(3);
+    EXPECT_TRUE(FireCannon::left);
+    EXPECT_FALSE(FireCannon::Right);
+    EXPECT_EQ(cannon.localScale.x, -1);
+}
+
 TEST(FireCannon, WithTwoCannonsEveryShotFliesAsTheCannonThatUpdatedLastSays) {
     World w("TwoCannons");  // the hero stand-in between them; CR updates after CL
     w.frames(2);

@@ -84,6 +84,20 @@ std::vector<std::pair<std::string, std::string>> chain(int n) {
     return files;
 }
 
+// A picture placed by a scene object, and the SVG text behind it.
+std::vector<std::pair<std::string, std::string>> picture(const std::string& svg) {
+    return {{"pictures/p.svg", svg},
+            {"scenes/Case.tmj", map(object("Smoke", R"({"name": "image", "type": "file", "value": "../pictures/p.svg"})"))}};
+}
+std::string svg(const std::string& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)" + body + "</svg>";
+}
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // written into the asset folder
@@ -168,6 +182,20 @@ std::vector<Case> cases() {
          {"templates/Labels.json", "\"children\"", "301 objects in one template; at most 256"}},
         {"4097 objects", {{"scenes/Case.tmj", map(objects("Marker", 4097))}},
          {"scenes/Case.tmj", "\"objects\"", "more than 4096 objects in one scene"}},
+        // Pictures the rasteriser would spend minutes and gigabytes on.
+        {"a 161-byte line of 0.01 dashes",
+         picture(svg(R"(<line x1="0" y1="0" x2="100000" y2="0" stroke="#000" stroke-dasharray="0.01"/>)")),
+         {"scenes/Case.tmj", "\"Thing\" (id 7)", "\"sprite.image\"", "picture \"pictures/p.svg\"", "a dash pattern of 0.01"}},
+        {"a picture over 1 MB", picture(svg("<!--" + std::string(1100000, ' ') + "-->")),
+         {"picture \"pictures/p.svg\"", "bytes; a picture may have 1048576"}},
+        {"10001 circles", picture(svg(repeat(R"(<circle cx="5" cy="5" r="9"/>)", 10001))),
+         {"picture \"pictures/p.svg\"", "10002 elements; a picture may have 10000"}},
+        {"257 gradient stops", picture(svg("<linearGradient>" + repeat(R"(<stop offset="0"/>)", 257) + "</linearGradient>")),
+         {"picture \"pictures/p.svg\"", "257 gradient stops"}},
+        {"a path of 100002 numbers", picture(svg(R"(<path d="M0 0)" + repeat(" 1 2", 50001) + R"("/>)")),
+         {"picture \"pictures/p.svg\"", "numbers (path points, coordinates); a picture may have 100000"}},
+        {"a picture that is no SVG", picture("garbage"),
+         {"picture \"pictures/p.svg\"", "no <svg> element with a size"}},
         {"a layer that is no object", {{"scenes/Case.tmj", R"({"orientation": "orthogonal", "layers": [3]})"}},
          {"scenes/Case.tmj", "\"layers\""}},
     };

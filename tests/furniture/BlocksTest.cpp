@@ -224,6 +224,28 @@ TEST_F(Blocks, ALimitedBlockWithOneCoinPaysOnceThenStaysEmpty) {
     EXPECT_EQ(one->behaviour<SolidBox10>()->coinsLeft(), 0);
 }
 
+// A long frame (a stall) runs the bump clip's coin and its end together: the
+// block that has just paid its last coin keeps "Hit" until its update shows it
+// empty, and never looks full again in between.
+TEST_F(Blocks, ALongFramePayingTheLastCoinNeverShowsTheBlockFullAgain) {
+    engine::Object* one = nullptr;
+    for (int i = 0; !one && i < 40; ++i) {
+        engine::Object& b = block("CoinBlock10", 20, kBlockY + 10 + 2 * i);
+        if (b.behaviour<SolidBox10>()->coinsLeft() == 1) one = &b;
+    }
+    ASSERT_TRUE(one);
+    one->setPosition({20, 2, 0});
+    w.frames(2);
+    w.spawn("Bullet", one->position());
+    for (int f = 0; f < 10 && one->animator->state() != "bump"; ++f) w.frame();
+    ASSERT_EQ(one->animator->state(), "bump");
+    w->frame(0.2);
+    EXPECT_EQ(Player::CoinsCount, 1);
+    EXPECT_EQ(hit(*one), 1) << "the clip's end leaves an emptied block as it is";
+    w.frame();
+    EXPECT_EQ(one->animator->state(), "empty");
+}
+
 struct StrikeCase {
     const char* block;
     bool reacts;
@@ -283,6 +305,16 @@ TEST_F(Blocks, AStrikeReachingABoxAndALimitedBlockCostsTwo) {
     int logged = 0;
     for (auto& l : w->log().lines) logged += l == "hit";
     EXPECT_EQ(logged, 1) << "the box logs the strike";
+}
+
+// Two bullets reach the box in the same step: it breaks once, one set of pieces.
+TEST_F(Blocks, TwoBulletsInOneStepBreakABoxOnce) {
+    engine::Object& box = block("Box", 20, 2);
+    w.spawn("Bullet", box.position());
+    w.spawn("Bullet", box.position());
+    w.frames(2);
+    EXPECT_TRUE(gone(box));
+    EXPECT_EQ(w.count("BoxPieces"), 1);
 }
 
 TEST_F(Blocks, ARollingRockBreaksABox) {

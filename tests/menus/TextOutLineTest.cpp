@@ -100,6 +100,7 @@ TEST(TextOutLine, FollowsTheTextsStringStyleColourAndMovesFromTheNextFrameOn) {
     engine::TextMesh& t = *w.label->text;
     t.text = "HELLO";
     t.fontSize = 48;
+    t.font = "DejaVuSerif.ttf";
     t.bold = true;
     t.anchor = engine::TextMesh::Anchor::LowerRight;
     t.color = {1, 0, 0, 0.5f};
@@ -108,6 +109,7 @@ TEST(TextOutLine, FollowsTheTextsStringStyleColourAndMovesFromTheNextFrameOn) {
     for (engine::Object* c : w.label->children()) {
         EXPECT_EQ(c->text->text, "HELLO");
         EXPECT_EQ(c->text->fontSize, 48);
+        EXPECT_EQ(c->text->font, "DejaVuSerif.ttf");
         EXPECT_TRUE(c->text->bold);
         EXPECT_EQ(c->text->anchor, engine::TextMesh::Anchor::LowerRight);
         EXPECT_EQ(c->text->color, (engine::Color{0, 0, 0, 0.25f})) << "outline alpha = text alpha squared";

@@ -117,6 +117,7 @@ private:
     std::map<std::string, TemplateRef> templates_;
     std::set<std::string> loading_;
     std::map<std::string, std::shared_ptr<const AnimatorDef>> animators_;
+    std::map<std::string, std::string> pictureCosts_;  // picture -> why it may not be drawn, once judged
     friend struct Impl;
 };
 

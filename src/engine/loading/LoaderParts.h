@@ -160,6 +160,10 @@ struct Loader::Impl {
     // within the number a scene may hold of it (Fields::atMostPerScene).
     void checkSceneSize(const SceneDef& scene, const std::string& shown);
 
+    // Every picture of the scene and of the templates it reaches within the
+    // cost limits of PictureCost.h.
+    void checkPictures(const SceneDef& scene);
+
     // ---- Tiled ----
 
     // A Tiled list (layers, objects, properties, tiles): missing is empty.

@@ -378,6 +378,7 @@ SceneDef Loader::parseTiled(const std::string& path, const std::string& name) {
         impl.checkRefs(d, &scene.objects, &ids);
         Impl::checkShapes(d, {1, 1, 1});
     }
+    impl.checkPictures(scene);
     return scene;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/loading/AssetFile.h"
+#include "engine/loading/PictureCost.h"
 #include "engine/core/Log.h"
 #include "engine/render/PicturesAhead.h"
 
@@ -84,6 +85,11 @@ SDL_Surface* rasteriseSvg(const std::string& file, int w, int h) {
         return nullptr;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why = text.size() > PictureLimits::kMaxBytes ? "too large" : svgCostProblem(text);
+    if (!why.empty()) {
+        SDL_SetError("%s: %s", file.c_str(), why.c_str());
+        return nullptr;
+    }
     int askW = w, askH = 0;
     if (auto native = svgSize(text); native && float(h) * native->first > float(w) * native->second) askW = 0, askH = h;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
@@ -197,7 +203,10 @@ Textures::Raster Textures::rasterise(const std::string& assetDir, const Key& key
     const auto& [name, width, height, grey, shade, flip] = key;
     std::string file = assetFile(assetDir, name, "sprites");
     const bool svg = isSvg(name);
-    SDL_Surface* raw = svg && width > 0 ? rasteriseSvg(file, width, height) : IMG_Load(file.c_str());
+    SDL_Surface* raw = nullptr;
+    if (svg && width > 0) raw = rasteriseSvg(file, width, height);
+    else if (std::string why = pictureCostProblem(file); !why.empty()) SDL_SetError("%s: %s", file.c_str(), why.c_str());
+    else raw = IMG_Load(file.c_str());
     Raster r;
     if (raw) {
         r.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
