@@ -10,6 +10,7 @@
 #include "app/InputScript.h"
 #include "app/Record.h"
 #include "engine/input/Controls.h"
+#include "../render/SdlEvents.h"
 #include "progress/ReloadCurrentLevel.h"
 
 namespace {
@@ -19,29 +20,9 @@ app::InputScript script(const std::string& text) {
     return app::InputScript::parse(in, "test.input");
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = k;
-    return e;
-}
-
-SDL_Event pad(Uint32 type, Uint8 b) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.which = 3;
-    e.cbutton.button = b;
-    return e;
-}
-
-SDL_Event stick(float v) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.which = 3;
-    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
-    e.caxis.value = Sint16(v * 32767);
-    return e;
-}
+using sdl_events::key;
+const auto pad = sdl_events::padButton;
+const auto stick = sdl_events::padStick;
 
 float heroX(gameworld::World& w) { return w->findWithTag("Player")->position().x; }
 

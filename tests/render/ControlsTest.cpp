@@ -9,6 +9,7 @@
 
 #include "../engine/Fixture.h"
 #include "InputProbe.h"
+#include "SdlEvents.h"
 #include "engine/input/Controls.h"
 
 namespace {
@@ -42,30 +43,9 @@ SDL_Event mouse(Uint32 type, float sx, float sy, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode k, Uint16 mod = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = k;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event padButton(Uint32 type, Uint8 b) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.which = 3;
-    e.cbutton.button = b;
-    return e;
-}
-
-SDL_Event padStick(float v) {
-    SDL_Event e{};
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.which = 3;
-    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
-    e.caxis.value = Sint16(v * 32767);
-    return e;
-}
+using sdl_events::key;
+using sdl_events::padButton;
+using sdl_events::padStick;
 
 struct Touch : ::testing::Test {
     fixture::World w{TI_FIXTURE_DIR "/render"};

@@ -7,6 +7,7 @@
 #include "../engine/Fixture.h"
 #include "../engine/TempDir.h"
 #include "InputProbe.h"
+#include "SdlEvents.h"
 #include "app/InputScript.h"
 #include "app/Record.h"
 #include "engine/input/Controls.h"
@@ -22,12 +23,7 @@ SDL_Event at(Uint32 type, SDL_FingerID id, float x, float y) {
     e.tfinger.y = y / 400;
     return e;
 }
-SDL_Event key(Uint32 type, SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = k;
-    return e;
-}
+using sdl_events::key;
 
 struct Snapshot {
     float hor;
