@@ -30,26 +30,26 @@ def level():
     lv.pickup("GunPickup", 8)
     lv.coins(10, 4.2, 8)
     lv.coins(19, 4.2, 10, dx=2)
-    lv.troll(30, 22, 38, y=3.4, **COIN)
+    lv.troll(30, 22, 38, y=3.85, **COIN)
 
     # Trolls above: a shelf a step up, its troll shot from the step at the
     # top of a jump or from the shelf; a spring to an ice ledge whose troll
     # is shot from the shelf at the top of a jump, and leaves diamond 1 there.
     lv.ground(44, 48, top=4)
     lv.ground(48, 80, top=5)
-    lv.troll(60, 52, 66, y=5.4, **COIN)
+    lv.troll(60, 52, 66, y=5.85, **COIN)
     lv.coins(49, 6.2, 6, dx=2)
     lv.spring(66)
     lv.coins(66, 7, 2, dx=0, dy=1)
     lv.platform(68, 77, 8, tile="stone")
-    lv.troll(74, 69, 76.5, y=8.4)
+    lv.troll(74, 69, 76.5, y=8.85)
     lv.coins(69, 9, 7)
 
     # Two trolls on an ice bridge over water.
     lv.gap(80, 98)
     lv.platform(80, 98, 5, tile="stone")
-    lv.troll(86, 81, 97, y=5.4, **COIN)
-    lv.troll(94, 81, 97, y=5.4, **COIN)
+    lv.troll(86, 81, 97, y=5.85, **COIN)
+    lv.troll(94, 81, 97, y=5.85, **COIN)
     lv.coins(82, 6.2, 8, dx=2)
 
     # The second gun, then the pit: two trolls on its floor, shot from it;
@@ -60,8 +60,8 @@ def level():
     lv.ground(110, 112, top=4)
     lv.ground(112, 114, top=3)
     lv.ground(114, 132, top=2)
-    lv.troll(122, 116, 131, y=2.4, **COIN)
-    lv.troll(128, 116, 131, y=2.4, **COIN)
+    lv.troll(122, 116, 131, y=2.85, **COIN)
+    lv.troll(128, 116, 131, y=2.85, **COIN)
     lv.coins(116, 3.2, 6, dx=2)
     lv.diamond(130.5, 3.2)
     lv.coins(135, 4.2, 7, dx=2)
@@ -69,20 +69,20 @@ def level():
 
     # Test: a troll on open ground; holders and planks over the lake, a troll
     # on each plank; the troll before the gate leaves diamond 3.
-    lv.troll(144, 137, 149, y=3.4, **COIN)
+    lv.troll(144, 137, 149, y=3.85, **COIN)
     lv.coins(134, 4.2, 5)
     lv.gap(150, 186)
     for x in (153.5, 167.5, 181.5):
         lv.holder(x, 4.5)
         lv.coins(x - 0.8, 5.5, 3, dx=0.8)
     lv.platform(157, 164, 4, tile="stone")
-    lv.troll(161, 158, 163.5, y=4.4, **COIN)
+    lv.troll(161, 158, 163.5, y=4.85, **COIN)
     lv.coins(157.5, 5.2, 6)
     lv.platform(171, 178, 4, tile="stone")
-    lv.troll(175, 172, 177.5, y=4.4, **COIN)
+    lv.troll(175, 172, 177.5, y=4.85, **COIN)
     lv.coins(171.5, 5.2, 6)
     lv.ground(186, 220)
-    lv.troll(198, 191, 203, y=3.4)
+    lv.troll(198, 191, 203, y=3.85)
     lv.coins(188, 4.2, 4)
     lv.coins(192, 4.2, 6, dx=2)
     lv.coins(204, 4.2, 2)

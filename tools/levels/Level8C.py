@@ -39,7 +39,7 @@ def level():
     lv.pickup("Steck", 8)
     lv.coins(5, 4.2, 2)
     lv.coins(11, 4.2, 4)
-    lv.troll(28, 20, 36, y=3.4, **COIN)
+    lv.troll(28, 20, 36, y=3.85, **COIN)
     lv.coins(37, 4.2, 5)
 
     # 2. spike ledges over water
@@ -65,7 +65,7 @@ def level():
         lv.ground(x - 1, x + 1, top=1)
         lv.fall_rock(x, 9)
         lv.coin_arc(x - 2, x + 2, 4.8, 1.6, 3)
-    lv.troll(104, 97.5, 110, y=3.4, **COIN)
+    lv.troll(104, 97.5, 110, y=3.85, **COIN)
     lv.coins(99, 4.2, 4)
     for x in (114, 115):
         for y in range(3, 7):
