@@ -1,11 +1,19 @@
 """Level5, "Up and over": springs lift the hero where a jump cannot, holders
 sink a little with every landing. Taught on dry ground, then over water, then
 both together across the long lake before the gate."""
-from kit import Level
+import dataclasses
+
+from kit import THEMES, Background, Level
+
+# Up and over, on a fresh morning over dry summer fields.
+LOOK = dataclasses.replace(THEMES[1], backgrounds=(
+    Background("Sky", "backgrounds/sky_morning.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_dry.svg", 40, 10, 0.4)))
 
 
 def level():
     lv = Level("Level5", 182)
+    lv.theme = LOOK
 
     # Teach: a spring on dry ground; the ledge above it holds the first diamond
     # and is off the path (the path runs under it).
@@ -20,10 +28,10 @@ def level():
 
     # A short gap, then the spring is the only way onto the terrace.
     lv.gap(24, 26)
-    lv.ground(26, 32)
+    lv.ground(26, 34)
     lv.coin_arc(23.5, 26.5, 4.5, 1.5, 3)
-    lv.spring(30)
-    lv.ground(32, 44, top=7)
+    lv.spring(31.5)
+    lv.ground(34, 44, top=7)
     lv.coins(34, 8, 8)
 
     # Holders over water: each landing sinks one 0.8 units.
@@ -58,7 +66,7 @@ def level():
     lv.platform(128, 134, 7)
     lv.coins(128.5, 8, 6)
     lv.holder(137, 6)
-    lv.coin_arc(134, 140.5, 8.2, 1.0, 5)
+    lv.coin_arc(134.6, 140.5, 8.2, 1.0, 5)
     lv.ground(140, 182)
 
     # Off the path again: a spring to a ledge with the third diamond.
@@ -77,7 +85,7 @@ def level():
 
     lv.gate(169)
     lv.end(176)
-    lv.decorate(skip=[(10, 14), (28, 32), (99, 103), (146, 150), (167, 178)])
+    lv.decorate(skip=[(10, 14), (29, 34), (99, 103), (146, 150), (167, 178)])
     return lv
 
 
