@@ -35,7 +35,7 @@ def level():
     lv.ground(20, 23, top=4)
     lv.platform(24, 31, 6, tile="stone")
     lv.fireball(28.2, 6.6)
-    lv.coin_arc(26.5, 29.9, 7.2, 2.4, 3)
+    lv.coin_arc(26.5, 29.9, 7.2, 1.8, 3)
     lv.diamond(30.3, 7)
     lv.coins(24.5, 4.2, 7)
 
