@@ -7,10 +7,7 @@
 # for the previous one's teardown in the display server; medians of 15.
 set -u
 build=${1:-build/bench}
-cd "$(dirname "$0")/.."
-command -v xvfb-run >/dev/null || { echo "startup: no xvfb-run, skipped"; exit 0; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/xvfb-setup.bash" startup
 cat >"$data/run.sh" <<SH
 #!/usr/bin/env bash
 # One timed start: microseconds to the first present and to the exit, and the renderer's name.

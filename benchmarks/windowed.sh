@@ -5,10 +5,7 @@
 # and peak memory (maximum resident set) of each, and their ratio and difference.
 set -u
 build=${1:-build/bench}
-cd "$(dirname "$0")/.."
-command -v xvfb-run >/dev/null || { echo "windowed: no xvfb-run, skipped"; exit 0; }
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/xvfb-setup.bash" windowed
 cat >"$data/run.sh" <<SH
 #!/usr/bin/env bash
 # CPU seconds (user + system), peak kB
