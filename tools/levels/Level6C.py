@@ -71,10 +71,10 @@ def level():
     lv.coin_arc(36, 40, 4.6, 1.6, 3)
     lv.box(44, 3)                                    # a step up
     lv.box(45, 3)
-    for x in (47, 48, 49):
+    for x in (48, 49, 50):                           # head room over the step's right end
         lv.coin_block(x, 5)
-    lv.diamond(49.5, 7)
-    lv.coins(47.5, 6.9, 2)
+    lv.diamond(50.5, 7)
+    lv.coins(48.5, 6.9, 2)
 
     # 2. box walls to the roof, struck with the stick; the spring's shaft
     for x in (54, 55):
