@@ -1,14 +1,20 @@
 // Scene, tileset and template files come from outside the program (an edited
 // level, a mod). Whatever their bytes, a load ends in a scene that runs or in
 // a load error that names the file; never in a crash, a hang or an abort of
-// the physics engine. Seeds: the game's own scenes and templates.
+// the physics engine. Seeds: the game's own scenes and templates, and the
+// files of the loader's limits (tests/fuzz/loader-seeds). After a load that
+// works, one of the game's templates, chosen by the input, is spawned into
+// the scene, so that those spawned only in play (sounds, effects, "boom") are
+// reached too.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -44,6 +50,8 @@ struct Assets {
   {"type": "objectgroup", "name": "Objects", "objects": [{"id": 1, "name": "Fuzzed", "type": "Fuzz", "x": 64, "y": 64, "width": 64, "height": 64}]}]})";
         write("templates/Fuzz.json", R"({"name": "Fuzz"})");
         fs::copy_file(real / "scenes/tiles.tsj", dir + "/scenes/FuzzTiles.tsj");
+        for (auto& f : fs::directory_iterator(real / "templates")) gameTemplates.push_back(f.path().stem().string());
+        std::sort(gameTemplates.begin(), gameTemplates.end());
         registry = std::make_unique<engine::Registry>();
         game::registerBehaviours(*registry);
     }
@@ -52,6 +60,7 @@ struct Assets {
         std::ofstream(dir + "/" + rel, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::unique_ptr<engine::Registry> registry;
+    std::vector<std::string> gameTemplates;
 };
 
 // The shipped files tell by their keys what they are; mutants mostly keep them.
@@ -87,7 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     e.log().echo = false;
     std::string error;
     if (e.loadSceneNow(scene, &error)) {
-        for (int i = 0; i < 3; ++i) e.frame();
+        e.frame();
+        std::size_t pick = 0;
+        for (uint8_t b : bytes) pick = pick * 31 + b;
+        if (!assets.gameTemplates.empty())
+            e.spawn(e.loadTemplate(assets.gameTemplates[pick % assets.gameTemplates.size()]), {1, 1, 0});
+        for (int i = 0; i < 2; ++i) e.frame();
     } else if (error.find(named) == std::string::npos) {
         std::fprintf(stderr, "load error that does not name %s: %s\n", named.c_str(), error.c_str());
         std::abort();

@@ -12,8 +12,8 @@ namespace engine {
 
 struct PictureLimits {
     static constexpr std::size_t kMaxBytes = 1u << 20;       // any picture file
-    static constexpr std::size_t kMaxElements = 10000;       // SVG elements (shapes, groups, stops)
-    static constexpr std::size_t kMaxNumbers = 100000;       // numbers (path points, coordinates)
+    static constexpr std::size_t kMaxElements = 2000;        // SVG elements (shapes, groups, stops)
+    static constexpr std::size_t kMaxNumbers = 40000;        // numbers (path points, coordinates)
     static constexpr std::size_t kMaxStops = 256;            // gradient stops
     static constexpr double kMaxDashes = 100000;             // dash segments, estimated from above
 };
