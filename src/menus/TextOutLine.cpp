@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 
 void TextOutLine::describe(engine::Fields& f) {
+    f.atMostPerScene(256);  // each draws its text nine times, every frame
     f.field("pixelSize", pixelSize);
     f.field("outlineColor", outlineColor);
     f.field("resolutionDependant", resolutionDependant);

@@ -180,6 +180,10 @@ std::vector<Case> cases() {
          {"templates/Busy.json", "\"behaviours\"", "65 behaviours in one template; at most 64"}},
         {"a template of 300 outlined labels", {{"templates/Labels.json", labels(300)}, {"scenes/Case.tmj", map(object("Labels"))}},
          {"templates/Labels.json", "\"children\"", "301 objects in one template; at most 256"}},
+        {"129 rocks on one spot", {{"scenes/Case.tmj", map(objects("Rock", 129))}},
+         {"scenes/Case.tmj", "\"Thing\" (id 135)", "\"body\"", "more than 128 dynamic bodies in one scene"}},
+        {"257 outlined labels", {{"scenes/Case.tmj", map(objects("WorldLabel", 257))}},
+         {"scenes/Case.tmj", "\"TextOutLine\"", "257 objects with the TextOutLine behaviour; a scene holds at most 256"}},
         {"4097 objects", {{"scenes/Case.tmj", map(objects("Marker", 4097))}},
          {"scenes/Case.tmj", "\"objects\"", "more than 4096 objects in one scene"}},
         // Pictures the rasteriser would spend minutes and gigabytes on.

@@ -59,6 +59,7 @@ inline constexpr std::size_t kMaxTemplateDepth = 16;       // templates naming t
 inline constexpr std::size_t kMaxTemplateObjects = 256;    // in one template's tree
 inline constexpr std::size_t kMaxTemplateBehaviours = 64;  // in one template's tree
 inline constexpr std::size_t kMaxSceneObjects = 4096;      // placed, with their templates' children
+inline constexpr std::size_t kMaxSceneBodies = 128;        // dynamic bodies placed: piled on one spot they meet in pairs
 
 // The file, object and template of an object's definition, for a message.
 Where whereOf(const ObjectDef& d);

@@ -33,7 +33,7 @@ std::pair<std::size_t, std::size_t> census(const ObjectDef& root) {
 }  // namespace
 
 void Loader::Impl::checkSceneSize(const SceneDef& scene, const std::string& shown) {
-    std::size_t objects = 0;
+    std::size_t objects = 0, bodies = 0;
     std::map<std::string, std::vector<const ObjectDef*>> classes;  // in scene order
     std::vector<const ObjectDef*> stack;
     for (auto it = scene.objects.rbegin(); it != scene.objects.rend(); ++it) stack.push_back(&*it);
@@ -43,6 +43,8 @@ void Loader::Impl::checkSceneSize(const SceneDef& scene, const std::string& show
         if (++objects > kMaxSceneObjects)
             Where{shown}.fail("objects", "more than " + std::to_string(kMaxSceneObjects) +
                                              " objects in one scene (with the children of their templates)");
+        if (d->body && d->body->type == Body::Type::Dynamic && ++bodies > kMaxSceneBodies)
+            whereOf(*d).fail("body", "more than " + std::to_string(kMaxSceneBodies) + " dynamic bodies in one scene");
         for (auto& bd : d->behaviours) classes[bd.className].push_back(d);
         for (auto it = d->children.rbegin(); it != d->children.rend(); ++it) stack.push_back(&*it);
     }
