@@ -17,7 +17,7 @@ namespace {
 
 ShellResult play(const std::string& plan, const std::string& assets = "") {
     std::string env = assets.empty() ? "" : "THREE_ISLES_ASSET_DIR='" + assets + "' ";
-    return shell(env + "'" TI_LEVELBOT "' '" + plan + "' 2>&1");
+    return shell(env + fairness::levelbot() + " '" + plan + "' 2>&1");
 }
 
 TEST(CheckPlans, ADiamondBehindAOneWayDropAndASwitchWalkedOverFailTheirPlansAndTheMendedLevelsPass) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/Emulation.h"
 #include "../engine/Fixture.h"
 #include "app/InputScript.h"
 
@@ -33,6 +34,9 @@ inline std::vector<Script> finishingScripts() {
     std::sort(out.begin(), out.end(), [](const Script& a, const Script& b) { return a.scene < b.scene; });
     return out;
 }
+
+// The command that starts this build's levelbot (through the emulator in a cross build's run).
+inline std::string levelbot() { return emulatorPrefix() + "'" TI_LEVELBOT "'"; }
 
 inline std::string fixturePath(const std::string& file) { return TI_FIXTURE_DIR "/fair/" + file; }
 

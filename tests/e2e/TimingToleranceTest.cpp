@@ -54,7 +54,7 @@ TEST(TimingTolerance, AJumpWithAThreeTenthsWindowFallsBelowTheFloorAndAWiderGapP
 
     // The command a designer runs says the same and fails below the floor.
     for (auto [script, status] : {std::pair{"TightJump.input", 1}, std::pair{"TightJumpMended.input", 0}}) {
-        ShellResult r = shell("THREE_ISLES_ASSET_DIR='" + assets + "' '" TI_LEVELBOT "' --jitter '" + fairness::fixturePath(script) + "'");
+        ShellResult r = shell("THREE_ISLES_ASSET_DIR='" + assets + "' " + fairness::levelbot() + " --jitter '" + fairness::fixturePath(script) + "'");
         EXPECT_EQ(r.status, status) << r.out;
         EXPECT_NE(r.out.find("seed 10: "), std::string::npos) << r.out;
     }
