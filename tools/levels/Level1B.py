@@ -9,7 +9,15 @@
 4. A high dune off the path holds the third diamond over a hollow.
 5. Two trolls in one long hollow, walking towards each other, then the gate.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# The island's afternoon over rolling dunes
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_desert.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_dunes.svg", 40, 10, 0.4)))
+
 
 # Only the troll of the second hollow drops a diamond; the others leave a coin.
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
@@ -17,6 +25,7 @@ COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 def level():
     lv = Level("Level1B", 190, island=2)
+    lv.theme = LOOK
     lv.ground(0, 22)
     lv.hero(3)
     lv.coins(6, 4.2, 4)

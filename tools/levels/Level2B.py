@@ -13,10 +13,19 @@ ground, so the way through is to pass under a slot while its spikes are up.
    least 7 high: under a lower one the spikes are above the hero's head for
    too short a time to pass.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# A white-hot noon over canyon walls
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_noon.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_canyon.svg", 40, 10, 0.4)))
+
 
 def level():
     lv = Level("Level2B", 176, island=2)
+    lv.theme = LOOK
     lv.ground(0, 176)
     lv.hero(3)
     lv.coins(6, 4.2, 5)

@@ -13,11 +13,20 @@ their mouths, and the hero crosses it on stones, pillars and holders.
    between two shots; on the shore a low cannon's shots to jump, under the
    plank too. Diamond 3 waits behind the low cannon.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# Dusk over an oasis lake
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_dusk.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_oasis.svg", 40, 10, 0.4)))
+
 
 
 def level():
     lv = Level("Level3B", 196, island=2)
+    lv.theme = LOOK
     lv.ground(0, 20)
     lv.hero(3)
     lv.coins(6, 4.2, 5)

@@ -12,7 +12,15 @@ way ahead.
 4. Through the hole: the boxes the rocks left hanging break from below, up to
    diamond 2 over the wall; over the pool, diamond 3 on a ledge, the gate.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# A dusty haze over boulder fields
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_haze.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_boulders.svg", 40, 10, 0.4)))
+
 
 
 def box_wall(lv, x, high, width=1):
@@ -23,6 +31,7 @@ def box_wall(lv, x, high, width=1):
 
 def level():
     lv = Level("Level4B", 176, island=2)
+    lv.theme = LOOK
     lv.ground(0, 124)
     lv.hero(3)
     lv.coins(6, 4.2, 4)

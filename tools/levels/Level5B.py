@@ -14,11 +14,20 @@ jump starts from the low sand, so its top stays under the HUD bar.
    gate for one who ran): diamond 3 lies in a small dry trench; the last long
    jumps drop from a dune over water as in part 1, plain jumps enough; the gate.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# A windy evening over high dunes
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_wind.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_highdunes.svg", 40, 10, 0.4)))
+
 
 
 def level():
     lv = Level("Level5B", 220, island=2)
+    lv.theme = LOOK
 
     # 1. plain long jumps: over a short pool, off a dune over a dry trench,
     # then the same jump over water

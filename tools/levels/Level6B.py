@@ -13,7 +13,15 @@ two strikes.
 4. All of it over the last lake: a bridge with a hole and a troll beyond
    it, coin blocks above; diamond 3 sits behind a box on a high shelf.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# A pale morning over the mesas
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_morning.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_island2.svg", 40, 10, 0.4)))
+
 
 BLOCK_Y = 6.1   # the lower edge of a block a jump from ground at 3 bumps with the head
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
@@ -33,6 +41,7 @@ def bridge(lv, x0, x1, top, holes=()):
 
 def level():
     lv = Level("Level6B", 204, island=2)
+    lv.theme = LOOK
 
     # 1. the stick, blocks, a box wall, the diamond troll
     lv.ground(0, 44)
