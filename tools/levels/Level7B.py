@@ -11,7 +11,15 @@ trolls off the hero for 20 s, never water; a second star would be no use.
    away, leave before it comes back), a spring to a high shelf with a spike
    on it and diamond 3 at its end, the gate.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# A warm night over dark rocks
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_night.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_nightrock.svg", 40, 10, 0.4)))
+
 
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 SIGN = 16   # the arrow sign (tile id 15)
@@ -19,6 +27,7 @@ SIGN = 16   # the arrow sign (tile id 15)
 
 def level():
     lv = Level("Level7B", 212, island=2)
+    lv.theme = LOOK
 
     # 1. spikes without the star
     lv.ground(0, 24)
@@ -26,9 +35,9 @@ def level():
     lv.coins(6, 4.2, 4)
     lv.spike(17, 13, 22)
     lv.coin_arc(14, 20, 4.6, 2.2, 5)
-    lv.gap(24, 27)
-    lv.coin_arc(23.5, 27.5, 4.6, 1.8, 4)
-    lv.ground(27, 44)
+    lv.gap(24, 26)                                # pools two wide
+    lv.coin_arc(23, 27, 4.6, 1.8, 4)
+    lv.ground(26, 44)
     lv.spike(32, 29, 37)
     lv.spike(39, 35, 42)
     lv.coins(30, 5.8, 12)
@@ -45,28 +54,30 @@ def level():
     lv.coins(56, 4.2, 3)
 
     # 3. the sprint
-    lv.ground(66, 84)
+    lv.ground(66, 86)
     for x in (69, 72, 75, 78, 81):
         lv.spike(x, x - 2, x + 2)
-    lv.coins(67, 4.2, 16)
-    lv.gap(84, 87)
-    lv.coin_arc(83.5, 87.5, 4.6, 1.8, 4)
-    lv.ground(87, 104)
-    lv.troll(93, 88, 102, y=3.4, **COIN)
-    lv.troll(98, 88, 102, y=3.4, **COIN)
+    lv.coins(67, 4.2, 18)
+    # the pool lies a jump and more past the last spike's run, so a hero
+    # without the star who jumps that spike lands on sand
+    lv.gap(86, 88)
+    lv.coin_arc(85, 89, 4.6, 1.8, 4)
+    lv.ground(88, 104)
+    lv.troll(93, 89.5, 102, y=3.4, **COIN)
+    lv.troll(98, 89.5, 102, y=3.4, **COIN)
     for x in (90, 96, 101):
         lv.spike(x, x - 2, x + 2)
     lv.coins(88, 4.2, 15)
-    lv.ground(104, 108, top=1)                    # the spike pit
-    lv.spike(106, 104.1, 107.9)
-    lv.diamond(106, 2.4)
-    lv.ground(108, 118)
+    lv.ground(104, 109, top=1)                    # the spike pit, wide enough to land and climb out
+    lv.spike(106.5, 104.1, 108.9)
+    lv.diamond(106.5, 2.4)
+    lv.ground(109, 118)
     for x in (111, 115.5):
         lv.spike(x, x - 2.5, x + 2.5)
     lv.coins(108, 4.2, 9)
-    lv.gap(118, 121)
-    lv.coin_arc(117.5, 121.5, 4.6, 1.8, 4)
-    lv.ground(121, 144)
+    lv.gap(118, 120)
+    lv.coin_arc(117, 121, 4.6, 1.8, 4)
+    lv.ground(120, 144)
     for x in (124, 127, 130):
         lv.spike(x, x - 2, x + 2)
     lv.troll(129, 122, 133, y=3.4, **COIN)
@@ -75,22 +86,23 @@ def level():
     # 4. the star is gone: a spike on a plank over the lake, the shelf
     lv.spike(140, 136, 143)
     lv.coin_arc(137, 143, 4.6, 2.2, 5)
-    lv.gap(144, 162)
-    lv.platform(147, 153, 4)
-    lv.spike(150, 147.2, 152.8, y=4.5)
-    lv.coin_arc(143.5, 147.5, 5.6, 1.6, 4)
-    lv.coins(148, 5.2, 5)
-    lv.platform(156, 159, 4)
+    lv.gap(144, 161)
+    lv.platform(146, 153, 4)                      # planks two off the banks and each other
+    lv.spike(150, 146.2, 152.8, y=4.5)
+    lv.coin_arc(143, 147, 5.6, 1.6, 4)
+    lv.coins(147.5, 5.2, 5)
+    lv.platform(155, 159, 4)
     lv.coin_arc(152.5, 156.5, 5.6, 1.6, 4)
-    lv.coin_arc(158.5, 162.5, 5.6, 1.6, 4)
-    lv.ground(162, 212)
+    lv.coin_arc(158, 162, 5.6, 1.6, 4)
+    lv.ground(161, 212)
     lv.spike(168, 164, 172)
+    lv.ground(174, 176, top=2)                    # the spring in a dip: whoever walks in bounces
     lv.spring(175)
     lv.coins(175, 5, 2, dx=0, dy=1.2)
-    lv.platform(177, 187, 7)
-    lv.spike(180.5, 177.2, 183.8, y=7.5)
-    lv.coins(178, 8.2, 8)
-    lv.diamond(185.8, 8.2)
+    lv.platform(177, 187, 6)
+    lv.spike(180.5, 177.2, 183.8, y=6.5)
+    lv.coins(178, 7.2, 8)
+    lv.diamond(185.8, 7.2)
     lv.coins(188, 4.2, 4)
 
     lv.gate(196)

@@ -4,22 +4,31 @@ its boss.
 1. A spike shaft in an overhang, then the troll with diamond 1 (the stick
    lies at the start).
 2. The oasis: planks and a sand pillar, then a box bridge with a hole
-   under the fire of a cannon on the far bank: jump its shots, and the hole,
-   and the cannon. Off the path, a spring on the plank past the pillar throws
-   the hero to diamond 2.
-3. The feather: wide gaps, a cliff, a troll on a dune between two gaps.
+   under the fire of a cannon on the far bank: jump its shots, and the hole
+   (diamond 2 over it), and the cannon.
+3. The feather: wide gaps, a cliff, a troll on a sand island between two
+   gaps; every light jump from the low sand, under the HUD bar.
 4. The rock switch: the bounce lifts the hero onto a shelf with diamond 3
    while the rock rolls on below it, through a box wall, to the stone.
 5. The star, and the sprint: spikes, two shafts in a low overhang with a
    troll under it, a last pool; the gate.
 """
-from kit import Level
+import dataclasses
+
+from kit import Background, Level, THEMES
+
+# Sunset over the long dune
+LOOK = dataclasses.replace(THEMES[2], backgrounds=(
+    Background("Sky", "backgrounds/sky_b_sunset.svg", 26, 13, 0.0),
+    Background("Hills", "backgrounds/hills_b_long.svg", 40, 10, 0.4)))
+
 
 COIN = {"Dimound": ("../templates/TrollCoin.json", "file")}
 
 
 def level():
-    lv = Level("Level8B", 232, island=2)
+    lv = Level("Level8B", 242, island=2)   # the view at the gate stays inside the end wall
+    lv.theme = LOOK
 
     # 1. a shaft, then the diamond troll
     lv.ground(0, 44)
@@ -34,45 +43,45 @@ def level():
 
     # 2. the oasis: planks and a pillar, then a box bridge under the fire of
     # the cannon on the far bank
-    lv.gap(44, 80)
-    lv.platform(47, 53, 3)
+    lv.gap(44, 80)                                # gaps two wide: a jump clears them from
+    lv.platform(46, 53, 3)                        # the middle of a wide window
     lv.coins(47.5, 4.2, 5)
-    lv.ground(56, 58, top=4)
+    lv.ground(55, 58, top=4)
     lv.platform(60, 68, 4)
-    lv.coins(60.5, 5.2, 3)
-    lv.spring(60.5)
-    lv.coins(60.5, 6.5, 2, dx=0, dy=1.2)
-    lv.platform(62, 64, 8)                        # off the path: diamond 2
-    lv.coin(62.4, 8.8)
-    lv.diamond(63.5, 8.8)
+    lv.coins(60.5, 5.2, 8)
     for c in range(69, 80):
-        if not 72 <= c < 75:
+        if not 72 <= c < 74:
             lv.box(c, 2)
     lv.coins(69.5, 4.2, 2)
-    lv.coin_arc(71.5, 75.5, 4.8, 2, 4)
-    lv.coins(75.5, 4.2, 4)
+    lv.coin_arc(70.5, 71.5, 4.8, 0.5, 2)
+    lv.diamond(73, 6.3)                           # diamond 2 over the hole, on the jump
+    lv.coin_arc(74.5, 75.5, 4.8, 0.5, 2)
+    lv.coins(74.5, 4.2, 5)
     lv.ground(80, 92)
     lv.cannon(88)
-    lv.coin_arc(43.5, 47.5, 4.6, 1.6, 4)
-    lv.coin_arc(52.5, 56.5, 5, 1.6, 3)
+    lv.coin_arc(43, 47, 4.6, 1.6, 4)
+    lv.coin_arc(52, 56, 5, 1.6, 3)
     lv.coin_arc(57.5, 60.5, 5.6, 1.2, 3)
 
-    # 3. the feather: gaps, a cliff, a troll between two gaps
+    # 3. the feather: gaps four wide from ground to ground, a cliff four high
+    # walked off, a troll on a sand island between two gaps; every light jump
+    # from the low sand, so its top stays under the HUD bar
     lv.ground(92, 100)
     lv.pickup("Fether", 96)
-    lv.gap(100, 106)
-    lv.coin_arc(99.5, 106.5, 4.6, 4, 6)
-    lv.ground(106, 110)
-    lv.ground(110, 116, top=7)
-    lv.coins(108.5, 5.5, 3, dx=0, dy=1.2)
-    lv.coins(110.5, 8, 5)
-    lv.gap(116, 122)
-    lv.coin_arc(115.5, 122.5, 8.2, 2.5, 6)
-    lv.ground(122, 128, top=5)
-    lv.troll(125, 122.5, 127.5, y=5.4, **COIN)
-    lv.gap(128, 134)
-    lv.coin_arc(127.5, 134.5, 7, 3, 6)
-    lv.ground(134, 232)
+    lv.gap(100, 104)
+    lv.coin_arc(99.5, 105.5, 4.6, 4, 6)
+    lv.ground(104, 111)
+    lv.ground(111, 116, top=7)
+    lv.coins(109.5, 5.5, 3, dx=0, dy=1.2)
+    lv.coins(111.5, 8, 4)
+    lv.ground(116, 121)
+    lv.gap(121, 125)
+    lv.coin_arc(120.5, 126.5, 4.6, 4, 6)
+    lv.ground(125, 131)
+    lv.troll(128.5, 126, 131, y=3.4, **COIN)
+    lv.gap(131, 135)
+    lv.coin_arc(130.5, 136.5, 4.6, 4, 6)
+    lv.ground(135, 242)
 
     # 4. the rock switch and its shelf
     lv.rock_switch(146)
@@ -96,12 +105,12 @@ def level():
     lv.overhang(201, 214, 6, slots=[204, 210])
     lv.troll(207, 202, 213, y=3.4, **COIN)
     lv.coins(201.5, 4.2, 12)
-    lv.gap(216, 219)
-    lv.coin_arc(215.5, 219.5, 4.6, 1.6, 4)
+    lv.gap(216, 218)
+    lv.coin_arc(215, 219, 4.6, 1.6, 4)
 
     lv.gate(223)
     lv.end(228)
-    lv.decorate(skip=[(7, 44), (80, 100), (104, 232)])
+    lv.decorate(skip=[(7, 44), (80, 100), (104, 242)])
     return lv
 
 
