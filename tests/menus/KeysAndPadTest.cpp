@@ -159,17 +159,19 @@ TEST(KeysAndPad, ThePauseMenuByKeysAndPad) {
 // The focus leaving the window (or the page, or the app) opens the pause menu
 // in a level; elsewhere it changes nothing.
 TEST(KeysAndPad, FocusLostOpensThePauseMenuInALevelOnly) {
-    gameworld::World w;
-    w.load("Level1");
-    w.frames(10);
-    app::InputScript s = script("11 focus lost\n40 focus gained");
-    for (int f = 11; f < 60; ++f) {
-        s.apply(f, *w);
-        w.frame();
+    for (const char* scene : {"Level1", "Boss1"}) {
+        gameworld::World w;
+        w.load(scene);
+        w.frames(10);
+        app::InputScript s = script("11 focus lost\n40 focus gained");
+        for (int f = 11; f < 60; ++f) {
+            s.apply(f, *w);
+            w.frame();
+        }
+        EXPECT_TRUE(w.shown("Hud/PauseMenu")) << scene;
+        EXPECT_EQ(w->timeScale(), 0) << scene;
     }
-    EXPECT_TRUE(w.shown("Hud/PauseMenu"));
-    EXPECT_EQ(w->timeScale(), 0);
-
+    gameworld::World w;
     w.load("Menu");
     w->focusLost();
     w.frames(3);
