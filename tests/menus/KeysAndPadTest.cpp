@@ -290,3 +290,24 @@ TEST(KeysAndPad, ARecordedKeyboardAndPadSessionReplaysTheFocus) {
     auto seenReplay = run(replay, [&](int f) { s.apply(f, *replay); });
     EXPECT_EQ(seenReplay, seenLive);
 }
+
+// A pad unplugged lets go of all it held, its buttons' roles too; a key held
+// on the keyboard stays held.
+TEST(KeysAndPad, AnUnpluggedPadLetsGoOfWhatItHeld) {
+    gameworld::World w;
+    w.load("Level1");
+    engine::Devices& d = w->devices();
+    d.padButton("PadA", true, "3");
+    d.padButton("PadRight", true, "3");
+    d.key("Space", true);
+    w.frame();
+    ASSERT_TRUE(w->input().button("Jump"));
+    ASSERT_EQ(w->input().axis("Hor"), 1);
+    d.releaseFrom("pad:3:");
+    w.frame();
+    EXPECT_FALSE(w->input().button("Jump"));
+    EXPECT_FALSE(w->input().getKey("PadA"));
+    EXPECT_EQ(w->input().axis("Hor"), 0);
+    EXPECT_TRUE(w->input().getKey("Space"));
+    EXPECT_EQ(d.held(), (std::vector<std::pair<std::string, std::string>>{{"Space", "down"}}));
+}

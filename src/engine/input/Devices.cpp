@@ -49,12 +49,12 @@ bool Devices::isPadButton(const std::string& n) { return among(n, std::begin(kPa
 
 void Devices::key(const std::string& name, bool down, const std::string& source) {
     if (down) in_.setDevice(Input::Device::Keys);
-    press(name, down, "key:" + source);
+    press(name, down, "key:" + source + ":");
 }
 
 void Devices::padButton(const std::string& name, bool down, const std::string& source) {
     if (down) in_.setDevice(Input::Device::Pad);
-    press(name, down, "pad:" + source);
+    press(name, down, "pad:" + source + ":");
 }
 
 // The key or button under its own name (for menus, and for a recording), then in its roles.
@@ -68,7 +68,7 @@ void Devices::press(const std::string& name, bool down, const std::string& sourc
         tell(name, down ? "down" : "up");
     }
     for (const char* r : rolesOf(name)) {
-        std::string rs = r, src = source + ":" + name;
+        std::string rs = r, src = source + name;
         if (rs == "<" || rs == ">") {
             auto& side = rs == "<" ? left_ : right_;
             down ? (void)side.insert(src) : (void)side.erase(src);

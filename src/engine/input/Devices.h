@@ -46,7 +46,7 @@ public:
     void hold(const std::string& name, const std::string& source, bool down);
     // Lets go of everything held (the window lost focus).
     void releaseAll();
-    // Lets go of what one source prefix holds (a pad unplugged: "pad:3:").
+    // Lets go of what the sources starting so hold (a pad unplugged: "pad:3:").
     void releaseFrom(const std::string& prefix);
 
     // Told every change of what the player holds, in input-script words, so
