@@ -167,8 +167,9 @@ std::string svgCostProblem(std::string_view text) {
     };
     for (std::size_t p = text.find("dasharray"); p != std::string_view::npos; p = text.find("dasharray", p + 1)) {
         std::size_t value = text.find_first_not_of(" \t\r\n=:\"'", p + 9);
-        std::size_t end = value == std::string_view::npos ? text.size() : text.find_first_of("\"';<>", value);
-        std::vector<Number> dash = numbers(text.substr(value, (end == std::string_view::npos ? text.size() : end) - value));
+        if (value == std::string_view::npos) break;
+        std::size_t end = std::min(text.size(), text.find_first_of("\"';<>", value));
+        std::vector<Number> dash = numbers(text.substr(value, end - value));
         double period = 0;
         bool relative = false;
         for (const Number& n : dash) {
@@ -185,6 +186,7 @@ std::string svgCostProblem(std::string_view text) {
         for (const char* s : {"<path", "<line", "<polyline", "<polygon", "<rect", "<circle", "<ellipse"})
             shape = shape || tag.substr(0, std::string_view(s).size()) == s;
         double length = shape ? reach(tag) : reach(text);
+        if (!(length < 1e300)) length = 1e300;  // overflowed: no bound
         if (relative || !(period > 0) || length / period > PictureLimits::kMaxDashes)
             return "a dash pattern of " + std::string(text.substr(value, std::min<std::size_t>(end - value, 40))) +
                    " along outlines up to " + std::to_string(static_cast<long long>(std::min(length, 1e18))) +
