@@ -6,7 +6,7 @@ holder over dry ground first; then a spring up a cliff and holders down and
 up over water; then the twist, ice posts in a lake that each hold a spring,
 crossed in one bounce after another (letting go of the run bounces in place,
 up to the diamond over the last post); the test is the long lake, a holder,
-a spring post, an ice ledge and two holders."""
+a spring post, two ice ledges and a holder."""
 from kit import Level
 
 
@@ -33,9 +33,9 @@ def level():
     lv.coins(30, 4.2, 4)
 
     # Develop: a pool, a spring in a dip up the cliff, holders down over water.
-    lv.gap(36, 39)
-    lv.coin_arc(35, 40, 4.2, 3, 5)
-    lv.ground(39, 50)
+    lv.gap(36, 38)
+    lv.coin_arc(34.5, 39.5, 4.2, 3, 5)
+    lv.ground(38, 50)
     lv.coins(41, 4.2, 4)
     lv.ground(47, 49, top=2)
     lv.spring(48)
@@ -78,7 +78,7 @@ def level():
     lv.ground(141, 148, top=4)
     lv.coins(143, 5.2, 4)
 
-    # Test: the long lake: a holder, a spring post, the ice ledge, two holders.
+    # Test: the long lake: a holder, a spring post, two ice ledges, a holder.
     lv.gap(148, 175)
     lv.holder(151.5, 4)
     lv.ground(155, 158, top=2)
@@ -86,7 +86,7 @@ def level():
     lv.coins(157, 4.2, 3, dx=0, dy=1)
     lv.platform(160, 164, 4, tile="stone")
     lv.coins(160.5, 5, 4)
-    lv.holder(167, 4)
+    lv.platform(165, 169, 4, tile="stone")
     lv.holder(171.5, 3.5)
     lv.coin_arc(168, 176, 5, 1.2, 5)
     lv.ground(175, 200)
