@@ -239,6 +239,21 @@ TEST_F(Touch, TouchControlsHideOnceKeysOrGamepadAreUsedAndReturnAtTheNextTouch) 
     EXPECT_FALSE(controls->touchControlsShown());
 }
 
+// With the on-screen controls set to "never" a finger on their place works
+// nothing; HUD buttons still answer it.
+TEST_F(Touch, ControlsSetToNeverTakeNoFinger) {
+    in().setTouchControls(engine::Input::TouchControls::Never);
+    send(finger(SDL_FINGERDOWN, 1, 700, 320));
+    frame();
+    EXPECT_FALSE(in().button("Jump"));
+    EXPECT_FALSE(controls->touchControlsShown());
+    in().setTouchControls(engine::Input::TouchControls::Auto);
+    send(finger(SDL_FINGERUP, 1, 700, 320));
+    send(finger(SDL_FINGERDOWN, 2, 700, 320));
+    frame();
+    EXPECT_TRUE(in().button("Jump")) << "automatic: the touch shows them and presses";
+}
+
 TEST_F(Touch, ReleaseAllLetsGoOfEverythingHeld) {
     send(key(SDL_KEYDOWN, SDLK_LEFT));
     send(key(SDL_KEYDOWN, SDLK_ESCAPE));

@@ -169,6 +169,8 @@ void Controls::releaseAll() {
 bool Controls::touchControlsShown() const { return engine_.input().touchControlsShown(); }
 
 Object* Controls::controlAt(float x, float y) const {
+    // On-screen controls set to "never" in the settings are not there for a finger either.
+    if (!engine_.input().touchControlsShown()) return nullptr;
     Object* best = nullptr;
     for (auto& o : engine_.objects()) {
         if (!o->control || !o->hud || o->destroyed || !o->activeInHierarchy()) continue;
