@@ -150,6 +150,10 @@ bool Window::open() {
     painter_->textures().takeFrom(std::move(ahead));
     e_.setAudioOutput(audio_.get());
     controls_->onChange = [this](const std::string& c, const std::string& v) { recorder_.note(c, v); };
+    // Opening the window and its renderer hides and shows it (SDL makes the
+    // window again for OpenGL): no sign that the player left.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     resized();
     return true;
 }

@@ -1,6 +1,8 @@
 # The browser build (see ./web): emcmake cmake with the libraries of
 # scripts/deps-from-source.sh on CMAKE_PREFIX_PATH. The page is index.html,
-# three-isles.js and .wasm, and three-isles.data (the assets and the font).
+# three-isles.js and .wasm, three-isles.data (the assets and the font), and
+# what makes it installable and playable offline: its manifest, icons and
+# service worker (sw.js, named after the build's files).
 set(TI_ASSET_DIR "/assets")
 set(TI_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is written")
 set(TI_FONT_DIR "/usr/share/fonts/truetype/dejavu")
@@ -26,14 +28,21 @@ function(ti_web_page)
   add_executable(three-isles app/web/WebMain.cpp)
   target_link_libraries(three-isles PRIVATE ti_app)
   set_target_properties(three-isles PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${TI_WEB_OUT}")
-  target_link_options(three-isles PRIVATE -sUSE_SDL=0 -fexceptions -lidbfs.js -sALLOW_MEMORY_GROWTH=1
+  target_link_options(three-isles PRIVATE -sUSE_SDL=0 -fexceptions -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=FS
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/app/web/store.js"
     # SDL resumes the audio on the first touch, click or key with these.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/app/web/library-funcs.json"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${TI_FONT_DIR}/DejaVuSans.ttf@${TI_FONT_DIR}/DejaVuSans.ttf"
     "SHELL:--preload-file ${TI_FONT_DIR}/DejaVuSans-Bold.ttf@${TI_FONT_DIR}/DejaVuSans-Bold.ttf")
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-  set_property(TARGET three-isles APPEND PROPERTY LINK_DEPENDS ${assets})
-  configure_file(app/web/index.html "${TI_WEB_OUT}/index.html" COPYONLY)
+  set_property(TARGET three-isles APPEND PROPERTY LINK_DEPENDS ${assets} ${CMAKE_SOURCE_DIR}/app/web/store.js)
+  foreach(f index.html manifest.webmanifest icon-192.png icon-512.png)
+    configure_file(app/web/${f} "${TI_WEB_OUT}/${f}" COPYONLY)
+  endforeach()
+  add_custom_target(three-isles-offline ALL
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${TI_WEB_OUT} -DTEMPLATE=${CMAKE_SOURCE_DIR}/app/web/sw.js.in
+            -P ${CMAKE_SOURCE_DIR}/app/web/OfflineCopy.cmake)
+  add_dependencies(three-isles-offline three-isles)
 endfunction()

@@ -1,19 +1,27 @@
 #!/usr/bin/python3
 """The browser build played in headless Chromium through the DevTools protocol.
 
-The page is served on 127.0.0.1 as ./web serves it. Checks: the splash and the
-menu are drawn (screenshots: not blank, and the colours of the same frames of
-the native build); every input script of tests/e2e, loaded by a query
-parameter, gives the native build's trace and save file byte for byte; a tap
-on the menu's island button opens the island map; after the page is visited
-again and reloaded the coins of the level are still there (IndexedDB).
+The page is served on 127.0.0.1 as ./web serves it (compressed). Checks, at a
+desktop's 800 x 400: the splash and the menu are drawn (screenshots: not
+blank, and the colours of the same frames of the native build); every input
+script of tests/e2e, loaded by a query parameter, gives the native build's
+trace and save file byte for byte; a tap on the menu's island button opens the
+island map; after the page is visited again and reloaded the coins of the
+level are still there (IndexedDB).
+
+Then as a phone (844 x 390 at 3 device pixels per CSS pixel, touch), with
+WebGL and without: the picture fills the screen as natively and a tap lands
+where it is drawn, the sound starts from a touch alone, the frames come at 50
+a second; two fingers (the stick held while Jump is tapped and lifted); Quit
+goes back to the splash, back and a hidden tab open the pause menu, upright
+asks to turn the phone; full screen is offered again once left; a store that
+is missing or full is said and a full one tried again; a second tab keeps
+nothing; the page starts again offline from its service worker.
 
     browser_test.py --page build/web --native build/test/three-isles --out build/web-test
 """
 import argparse
 import base64
-import functools
-import http.server
 import io
 import json
 import os
@@ -29,7 +37,19 @@ import websocket
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "app/web"))
+import serve as page_server  # noqa: E402
+
 failures = []
+PHONE, PHONE_DPR = (844, 390), 3
+# Where the 800 x 400 picture lies on the phone's screen, in CSS pixels (letterboxed: 780 x 390 from x 32).
+PHONE_SCALE = PHONE[1] / 400.0
+PHONE_LEFT = (PHONE[0] - 800 * PHONE_SCALE) / 2
+
+
+def on_phone(x, y):
+    """A point of the 800 x 400 screen on the phone's screen."""
+    return PHONE_LEFT + x * PHONE_SCALE, y * PHONE_SCALE
 
 
 def check(ok, message):
@@ -42,33 +62,63 @@ def check(ok, message):
 class Browser:
     """One headless Chromium with its own profile, driven over one page's socket."""
 
-    def __init__(self, profile, log):
-        env = dict(os.environ, XDG_CONFIG_HOME=profile + "/xdg", XDG_CACHE_HOME=profile + "/xdg")
-        self.proc = subprocess.Popen(
-            ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--use-gl=swiftshader",
-             "--window-size=800,400", "--user-data-dir=" + profile + "/data", "--no-first-run",
-             "--no-default-browser-check", "--mute-audio", "--remote-debugging-address=127.0.0.1",
-             "--remote-debugging-port=0", "about:blank"],
-            env=env, stdout=subprocess.DEVNULL, stderr=log)
-        port_file = profile + "/data/DevToolsActivePort"
-        deadline = time.time() + 60
-        while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
-            if time.time() > deadline or self.proc.poll() is not None:
-                raise RuntimeError("Chromium did not start (see its log)")
-            time.sleep(0.1)
-        port = int(open(port_file).read().split("\n")[0])
-        pages = []
-        while not pages:
-            with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % port) as r:
-                pages = [t for t in json.load(r) if t["type"] == "page"]
-            time.sleep(0.1)
-        self.ws = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=120, suppress_origin=True)
+    def __init__(self, profile, log, webgl=False, ws_url=None, port=None):
+        self.proc = None
+        if ws_url is None:
+            env = dict(os.environ, XDG_CONFIG_HOME=profile + "/xdg", XDG_CACHE_HOME=profile + "/xdg")
+            # WebGL through SwiftShader, or none at all (SDL's software renderer, as on a phone without it).
+            gl = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader"] if webgl else ["--disable-gpu", "--disable-3d-apis"]
+            # No --mute-audio: muted, Chromium lets sound start without a gesture.
+            self.proc = subprocess.Popen(
+                ["chromium", "--headless=new", "--no-sandbox"] + gl +
+                ["--window-size=800,400", "--user-data-dir=" + profile + "/data", "--no-first-run",
+                 "--no-default-browser-check", "--remote-debugging-address=127.0.0.1",
+                 "--remote-debugging-port=0", "about:blank"],
+                env=env, stdout=subprocess.DEVNULL, stderr=log)
+            port_file = profile + "/data/DevToolsActivePort"
+            deadline = time.time() + 60
+            while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
+                if time.time() > deadline or self.proc.poll() is not None:
+                    raise RuntimeError("Chromium did not start (see its log)")
+                time.sleep(0.1)
+            self.port = int(open(port_file).read().split("\n")[0])
+            pages = []
+            while not pages:
+                with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port) as r:
+                    pages = [t for t in json.load(r) if t["type"] == "page"]
+                time.sleep(0.1)
+            ws_url = pages[0]["webSocketDebuggerUrl"]
+        else:
+            self.port = port
+        self.ws = websocket.create_connection(ws_url, timeout=120, suppress_origin=True)
         self.ids = 0
         self.console = []
         self.call("Page.enable")
         self.call("Runtime.enable")
         # --window-size gives a shorter viewport in headless mode: make it the game's picture.
+        self.desktop()
+
+    def desktop(self):
+        self.call("Emulation.setTouchEmulationEnabled", enabled=False)
         self.call("Emulation.setDeviceMetricsOverride", width=800, height=400, deviceScaleFactor=1, mobile=False)
+
+    def phone(self, width=PHONE[0], height=PHONE[1], dpr=PHONE_DPR):
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=dpr,
+                  mobile=True, screenOrientation={"type": "landscapePrimary" if width > height else "portraitPrimary",
+                                                   "angle": 90 if width > height else 0})
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def new_tab(self, url):
+        """Another tab of the same browser (same profile), driven over its own socket."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % self.port) as r:
+            t = [t for t in json.load(r) if t["id"] == target][0]
+        tab = Browser(None, None, ws_url=t["webSocketDebuggerUrl"], port=self.port)
+        tab.target = target
+        tab.opener = self
+        tab.phone()
+        tab.open(url)
+        return tab
 
     def call(self, method, **params):
         self.ids += 1
@@ -99,6 +149,13 @@ class Browser:
             time.sleep(0.05)
         raise RuntimeError("timed out waiting for %s; the page said:\n  %s" % (what, "\n  ".join(self.console[-20:])))
 
+    def waited(self, expression, seconds):
+        """True once the expression holds, False if it did not within the time."""
+        try:
+            return bool(self.wait_for(expression, seconds, expression))
+        except RuntimeError:
+            return False
+
     def open(self, url):
         self.console.clear()
         self.call("Page.navigate", url=url)
@@ -124,15 +181,29 @@ class Browser:
             self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
             time.sleep(0.1)
 
+    def key(self, key, code, keycode):
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode)
+            time.sleep(0.1)
+
+    def frame_rate(self, seconds=3):
+        """Frames a second of the page's own loop, over a few seconds of real time."""
+        f0, t0 = self.eval("Browser.mainLoop.currentFrameNumber"), time.time()
+        time.sleep(seconds)
+        return (self.eval("Browser.mainLoop.currentFrameNumber") - f0) / (time.time() - t0)
+
     def close(self):
         try:
             self.ws.close()
         finally:
-            self.proc.terminate()
-            try:
-                self.proc.wait(20)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
+            if getattr(self, "target", None):
+                self.opener.call("Target.closeTarget", targetId=self.target)
+            if self.proc:
+                self.proc.terminate()
+                try:
+                    self.proc.wait(20)
+                except subprocess.TimeoutExpired:
+                    self.proc.kill()
 
 
 def serve(page_dir, scripts_dir, www):
@@ -140,12 +211,7 @@ def serve(page_dir, scripts_dir, www):
     for f in os.listdir(page_dir):
         os.symlink(os.path.join(page_dir, f), os.path.join(www, f))
     os.symlink(scripts_dir, os.path.join(www, "e2e"))
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
-
-    handler = functools.partial(Quiet, directory=www)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = page_server.make_server(www)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
 
@@ -168,6 +234,210 @@ def picture_checks(name, shot, native_png, out):
     native = Image.open(native_png).convert("RGB")
     diff = sum(ImageStat.Stat(ImageChops.difference(shot, native)).mean) / 3
     check(diff < 12, "%s: the colours of the native frame (mean difference %.1f of 255)" % (name, diff))
+
+
+def phone_picture(b, native_png, out, name):
+    """The phone's screen, the 800 x 400 picture cut out of its letterbox: the colours of the native frame."""
+    shot = b.screenshot()
+    want = (int(PHONE[0] * PHONE_DPR), int(PHONE[1] * PHONE_DPR))
+    check(shot.size == want, "%s: the screenshot has the phone's pixels (%s)" % (name, shot.size))
+    shot.resize(PHONE).save(os.path.join(out, "phone-%s.png" % name))
+    left = PHONE_LEFT * PHONE_DPR
+    area = shot.crop((round(left), 0, round(left + 800 * PHONE_SCALE * PHONE_DPR), shot.size[1])).resize((800, 400))
+    native = Image.open(native_png).convert("RGB")
+    diff = sum(ImageStat.Stat(ImageChops.difference(area, native)).mean) / 3
+    check(diff < 14, "%s: the picture fills the phone's screen as the native frame (mean difference %.1f of 255)" % (name, diff))
+
+
+def phone_checks(b, base, out, label):
+    """The menu on a phone: picture, sound from a touch alone, frame rate, a tap where it is drawn."""
+    b.phone()
+    b.open(base + "index.html?data-dir=/run/phone-" + label)
+    b.wait_for("Module.SDL2 && Module.SDL2.audioContext && Module.tiFrame >= 5", 120, "the sound to open")
+    state = b.eval("Module.SDL2.audioContext.state")
+    check(state == "suspended", "%s: the sound waits for the player (%s before any touch)" % (label, state))
+    b.wait_for("Module.tiScene === 'Menu' && Module.tiFrame >= 175", 120, "the menu")
+    b.wait_for("(Module.pauseMainLoop(), true)", 10, "a pause")
+    phone_picture(b, "%s/native-menu.png" % out, out, label + "-menu")
+    b.eval("Module.resumeMainLoop()")
+    # A touch on the heading, which is no button: only the sound starts.
+    b.tap(*on_phone(400, 40))
+    check(b.waited("Module.SDL2.audioContext.state === 'running'", 10), "%s: a touch alone starts the sound (AudioContext %s)" % (label, b.eval("Module.SDL2.audioContext.state")))
+    rate = b.frame_rate()
+    print("figure web_%s_fps %.1f (3 device pixels per CSS pixel)" % (label, rate))
+    if label == "webgl":
+        # SwiftShader draws on this machine's processor, slower than a phone's
+        # graphics: at 3 pixels a frame costs it more than 20 ms. The pace is
+        # checked at 1 pixel, where it can draw 50 frames; at 3, that no frame is extra.
+        check(rate <= 55, "%s: no more frames than the game's 50 a second at 3 pixels (%.1f)" % (label, rate))
+        b.phone(dpr=1)
+        rate = b.frame_rate()
+        print("figure web_%s_fps_dpr1 %.1f" % (label, rate))
+        b.phone()
+    check(45 <= rate <= 55, "%s: the frames come at the game's 50 a second (%.1f)" % (label, rate))
+    b.tap(*on_phone(160, 190))  # Island1
+    b.wait_for("Module.tiScene === 'Levels' || Module.tiScene", 30, "a scene")
+    time.sleep(0.5)
+    scene = b.eval("Module.tiScene")
+    check(scene == "Levels", "%s: a tap on Island1 as drawn on the phone opens the island map (%s)" % (label, scene))
+
+
+def two_fingers(b, base):
+    """Level1 on the phone: the stick held right, Jump tapped and lifted meanwhile, the stick still held."""
+    b.open(base + "index.html?scene=Level1&data-dir=/run/fingers&frames=200&trace=/tmp/fingers.jsonl")
+    sx, sy = on_phone(130, 324)  # right of the stick's centre (14, 262, 124 x 124 in assets/templates/LevelHud.json)
+    jx, jy = on_phone(738, 334)  # Jump (690, 286, 96 x 96)
+    stick, jump = {"x": sx, "y": sy, "id": 1}, {"x": jx, "y": jy, "id": 2}
+    b.wait_for("Module.tiFrame >= 20", 120, "Level1")
+    b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick])
+    b.wait_for("Module.tiFrame >= 60", 120, "frame 60")
+    b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick, jump])
+    b.wait_for("Module.tiFrame >= 66", 120, "frame 66")
+    b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[jump])  # only Jump's finger lifts
+    b.wait_for("Module.tiFrame >= 150", 120, "frame 150")
+    b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    b.wait_for("Module.tiDone !== undefined", 120, "the two-finger run to end")
+    busy, update = b.eval("[Module.tiBusyMs, Module.tiUpdateMs]")
+    print("figure web_level1_frame_ms %.3f ms (the page's frames in Level1 on the phone, drawn, 200 frames)" % (busy / 200))
+    print("figure web_level1_update_us %.1f us (the same frames without events and drawing)" % (1000 * update / 200))
+    rows = [json.loads(l) for l in b.read_file("/tmp/fingers.jsonl").decode().splitlines()]
+    check(rows[60]["heroX"] > rows[20]["heroX"] + 1, "the finger on the stick runs the hero right (x %.2f to %.2f)"
+          % (rows[20]["heroX"], rows[60]["heroX"]))
+    rise = max(r["heroY"] for r in rows[60:140]) - rows[60]["heroY"]
+    check(rise > 1, "a second finger on Jump meanwhile makes it jump (%.2f up)" % rise)
+    # Landed, before the rise at x 13 that Level1 asks to jump.
+    check(rows[110]["heroX"] > rows[80]["heroX"] + 1, "with Jump's finger lifted the stick's finger still runs the hero"
+          " (x %.2f at frame 80, %.2f at 110)" % (rows[80]["heroX"], rows[110]["heroX"]))
+
+
+def leaving_and_coming_back(b, base):
+    """Quit, back, a hidden tab, upright, full screen left: the page stays the game's."""
+    b.open(base + "index.html?data-dir=/run/leave")
+    b.wait_for("Module.tiScene === 'Menu' && Module.tiFrame >= 175", 120, "the menu")
+    b.tap(*on_phone(400, 327))  # Quit (300, 300, 200 x 54 in assets/scenes/Menu.tmj)
+    seen = b.wait_for("Module.tiScene === 'Splash' && Module.tiFrame", 10, "the splash again")
+    time.sleep(0.5)
+    check(seen and b.eval("Module.tiDone === undefined && Module.tiFrame > %d" % seen),
+          "Quit goes back to the splash and the game goes on (frame %s, then %s)" % (seen, b.eval("Module.tiFrame")))
+
+    b.open(base + "index.html?scene=Level1&data-dir=/run/leave")
+    b.wait_for("Module.tiFrame >= 20", 120, "Level1")
+    b.tap(*on_phone(400, 200))  # the page's first touch: its history entry for the back gesture
+    time.sleep(0.3)
+    check(b.eval("Module.tiTimeScale") == 1, "the level runs")
+    b.eval("history.back()")
+    b.wait_for("Module.tiTimeScale === 0", 10, "the pause after back")
+    check(b.eval("location.search.indexOf('Level1') >= 0 && Module.tiTimeScale === 0"),
+          "back pauses the game and the page stays")
+    b.tap(*on_phone(400, 283))  # Continue (300, 256, 200 x 54 in LevelHud.json)
+    b.wait_for("Module.tiTimeScale === 1", 10, "Continue")
+
+    hide = ("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+            "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+            "document.dispatchEvent(new Event('visibilitychange')); true")
+    b.eval(hide % ("true", "hidden"))
+    time.sleep(0.5)
+    f = b.eval("Module.tiFrame")
+    time.sleep(0.5)
+    check(b.eval("Module.tiFrame") == f, "a hidden tab plays no frames (frame %d)" % f)
+    b.eval(hide % ("false", "visible"))
+    b.wait_for("Module.tiFrame > %d" % f, 10, "the frames again")
+    time.sleep(0.2)
+    check(b.eval("Module.tiTimeScale") == 0, "back to the hidden tab, the pause menu is open")
+    b.tap(*on_phone(400, 283))
+    b.wait_for("Module.tiTimeScale === 1", 10, "Continue")
+
+    b.phone(PHONE[1], PHONE[0])
+    time.sleep(0.5)
+    check(b.eval("!document.getElementById('rotate').hidden && Module.tiTimeScale === 0"),
+          "upright, the page asks to turn the phone and the game waits in its pause menu")
+    b.phone()
+    time.sleep(0.3)
+    check(b.eval("document.getElementById('rotate').hidden"), "sideways again, the hint goes")
+
+    full = b.eval("!!document.fullscreenElement")
+    offered = b.eval("!document.getElementById('fullscreen').hidden")
+    check(full != offered, "the full screen button is offered exactly when the page is not full screen (full %s)" % full)
+    if full:
+        b.eval("document.exitFullscreen().then(function () { return true; })")
+        time.sleep(0.3)
+        check(b.eval("!document.getElementById('fullscreen').hidden"), "once full screen is left, a button offers it again")
+
+
+def scripted_level1(native):
+    script = open(os.path.join(native, "level1.script")).read().strip()
+    frames = int(open(os.path.join(native, "level1.frames")).read())
+    coins = json.loads(open("%s/level1.trace.jsonl" % native).read().splitlines()[-1])["coins"]
+    return "index.html?hurry&input=e2e/%s&frames=%d" % (script, frames), coins
+
+
+def coins_kept(b, base, folder):
+    b.run_to_end(base + "index.html?data-dir=%s&frames=5&trace=/tmp/after.jsonl" % folder)
+    return json.loads(b.read_file("/tmp/after.jsonl").decode().splitlines()[-1])["coins"]
+
+
+def no_store(b, base, native):
+    level1, coins = scripted_level1(native)
+    hidden = b.call("Page.addScriptToEvaluateOnNewDocument",
+                    source="Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true});")
+    code = b.run_to_end(base + level1 + "&data-dir=/run/nostore")
+    notices = b.eval("Module.tiNotices")
+    check(code == 0 and b.eval("Module.tiStoreState") == "none", "without a store the level plays to its end (%d)" % code)
+    check(len(notices) == 1 and "will be gone" in notices[0], "and the page says once that nothing is kept: %s" % notices)
+    b.call("Page.removeScriptToEvaluateOnNewDocument", identifier=hidden["identifier"])
+
+
+def full_store(b, base, native):
+    """Before the browser's first visit (Chromium sizes a store when it first opens it)."""
+    level1, coins = scripted_level1(native)
+    origin = base.rstrip("/")
+    b.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1000)
+    b.run_to_end(base + level1 + "&data-dir=/run/full", seconds=300)  # ends: no write waits for ever
+    failed = b.eval("Module.tiSaveFailures || 0")
+    notices = b.eval("Module.tiNotices")
+    check(failed > 0 and len(notices) == 1 and "could not be saved" in notices[0],
+          "a full store is said once (%d failed writes): %s" % (failed, notices))
+    b.call("Storage.overrideQuotaForOrigin", origin=origin)
+    check(b.waited("Module.tiNotices.some(function (n) { return n.indexOf('saved again') >= 0; })", 20),
+          "once there is room the save is written again, unasked")
+    after = coins_kept(b, base, "/run/full")
+    check(after == coins, "and a new visit has the level's %d coins (%s)" % (coins, after))
+
+
+def two_tabs(b, base, native):
+    """A tab holds the game; a second one plays a level meanwhile and keeps nothing of it."""
+    level1, coins = scripted_level1(native)
+    first = b.new_tab(base + "index.html?data-dir=/run/tabs")
+    try:
+        first.wait_for("Module.tiStoreState", 60, "the first tab's store")
+        check(first.eval("Module.tiStoreState") == "saving", "the first tab keeps the progress")
+        second = b.new_tab(base + level1 + "&data-dir=/run/tabs")
+        try:
+            second.wait_for("Module.tiDone !== undefined", 300, "the second tab's level")
+            notices = second.eval("Module.tiNotices")
+            check(second.eval("Module.tiStoreState") == "elsewhere" and any("another tab" in n for n in notices),
+                  "a second tab says the game is open elsewhere: %s" % notices)
+        finally:
+            second.close()
+    finally:
+        first.close()
+    after = coins_kept(b, base, "/run/tabs")
+    check(after == 0, "the second tab's %d coins were not written over the first tab's progress (%s)" % (coins, after))
+
+
+def offline(b, base, server):
+    """The page again with the server gone: the service worker's copy."""
+    b.open(base + "index.html?data-dir=/run/offline")
+    b.eval("navigator.serviceWorker.ready.then(function () { return true; })")
+    b.call("Page.reload")
+    b.wait_for("navigator.serviceWorker.controller && Module.tiFrame >= 5", 60, "the game under the service worker")
+    cached = b.eval("caches.keys().then(function (k) { return caches.open(k[0]); }).then(function (c) {"
+                    " return c.keys(); }).then(function (r) { return r.length; })")
+    server.shutdown()
+    server.server_close()
+    b.call("Page.reload")
+    check(b.waited("typeof Module === 'object' && Module.tiFrame >= 60", 120),
+          "with the server gone the page starts again from its offline copy (%d files)" % cached)
 
 
 def main():
@@ -207,29 +477,6 @@ def main():
         scenes = [json.loads(l)["scene"] for l in b.read_file("/tmp/touch.jsonl").decode().splitlines()]
         check("Levels" in scenes[160:], "a tap on Island1 opens the island map (scenes after the menu: %s)" % sorted(set(scenes[150:])))
 
-        # Two fingers in Level1: one holds the stick to the right (its rect
-        # 14, 262, 124 x 124 in assets/templates/LevelHud.json), the other taps
-        # Jump (690, 286, 96 x 96) meanwhile.
-        b.open(base + "index.html?scene=Level1&data-dir=/run/fingers&frames=200&trace=/tmp/fingers.jsonl")
-        stick, jump = {"x": 130, "y": 324, "id": 1}, {"x": 738, "y": 334, "id": 2}
-        b.wait_for("Module.tiFrame >= 20", 120, "Level1")
-        b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick])
-        b.wait_for("Module.tiFrame >= 60", 120, "frame 60")
-        b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick, jump])
-        b.wait_for("Module.tiFrame >= 64", 120, "frame 64")
-        b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[stick])
-        b.wait_for("Module.tiFrame >= 150", 120, "frame 150")
-        b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-        b.wait_for("Module.tiDone !== undefined", 120, "the two-finger run to end")
-        busy, update = b.eval("[Module.tiBusyMs, Module.tiUpdateMs]")
-        print("figure web_level1_frame_ms %.3f ms (the page's frames in Level1, drawn, 200 frames)" % (busy / 200))
-        print("figure web_level1_update_us %.1f us (the same frames without events and drawing)" % (1000 * update / 200))
-        rows = [json.loads(l) for l in b.read_file("/tmp/fingers.jsonl").decode().splitlines()]
-        check(rows[150]["heroX"] > rows[20]["heroX"] + 2, "the finger on the stick runs the hero right (x %.2f to %.2f)"
-              % (rows[20]["heroX"], rows[150]["heroX"]))
-        rise = max(r["heroY"] for r in rows[60:140]) - rows[60]["heroY"]
-        check(rise > 1, "a second finger on Jump meanwhile makes it jump (%.2f up)" % rise)
-
         # Every script gives the native trace and save file, byte for byte.
         for entry in sorted(os.listdir(native)):
             if not entry.endswith(".script"):
@@ -267,6 +514,23 @@ def main():
             after = json.loads(b.read_file("/tmp/after.jsonl").decode().splitlines()[-1])
             check(after["coins"] == coins and coins > 0, "after %s the page has the level's %s coins (%s)" % (visit, coins, after["coins"]))
             check(b.read_file("/run/level1/PlayerData.dat") == expected_save, "after %s the save file is the native one" % visit)
+
+        # As a phone, without WebGL (this browser) and with it (another one).
+        t0 = time.time()
+        phone_checks(b, base, out, "software")
+        two_fingers(b, base)
+        leaving_and_coming_back(b, base)
+        no_store(b, base, native)
+        two_tabs(b, base, native)
+        g = Browser(tmp + "/profile-gl", log, webgl=True)
+        try:
+            g.phone()
+            full_store(g, base, native)
+            phone_checks(g, base, out, "webgl")
+        finally:
+            g.close()
+        offline(b, base, server)
+        print("figure web_phone_checks_s %.1f s" % (time.time() - t0))
     finally:
         b.close()
         server.shutdown()

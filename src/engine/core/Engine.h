@@ -163,6 +163,8 @@ public:
     const DisplayRequest& displayRequest() const { return display_; }
     void quit();
     bool quitRequested() const { return quit_; }
+    // A host that has nothing to go back to after quitting (a browser page) starts over instead.
+    void cancelQuit() { quit_ = false; }
     // The player left the game (the window lost focus, the page was hidden, the
     // app went to the background): the progress is written, and a level's pause
     // menu opens in the next frame. Every platform calls this one entry point.

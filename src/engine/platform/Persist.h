@@ -8,8 +8,9 @@
 namespace engine::platform {
 
 #ifdef __EMSCRIPTEN__
-// Mounts the browser store at `dir` and starts reading it back; *ready turns
-// non-zero once the files are there (the run must not read them before).
+// Reads the folder `dir` back from the browser's store; *ready turns non-zero
+// once the files are there (the run must not read them before), or once it
+// is plain that they cannot be kept (the player is told).
 void openPersistentFolder(const std::string& dir, volatile int* ready);
 // Copies the folder back to the browser store (after a save or a rename).
 void filesChanged();

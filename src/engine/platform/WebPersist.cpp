@@ -1,4 +1,5 @@
-// The browser's side of Persist.h: the data folder is an IDBFS mount.
+// The browser's side of Persist.h: the page's store (app/web/store.js) keeps
+// the folder, which lives in the page's memory files meanwhile.
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -7,40 +8,11 @@
 namespace engine::platform {
 
 void openPersistentFolder(const std::string& dir, volatile int* ready) {
-    EM_ASM(
-        {
-            var dir = UTF8ToString($0);
-            FS.mkdirTree(dir);
-            FS.mount(IDBFS, {}, dir);
-            FS.syncfs(true, function(err) {
-                if (err) console.error("three-isles: the saved files could not be read back: " + err);
-                HEAP32[$1 >> 2] = 1;
-            });
-        },
-        dir.c_str(), ready);
+    EM_ASM({ Module.tiStore.open(UTF8ToString($0), function() { HEAP32[$1 >> 2] = 1; }); }, dir.c_str(), ready);
 }
 
-// One copy at a time; a change during a copy asks for one more after it, so
-// the store always ends with the last save.
 void filesChanged() {
-    EM_ASM({
-        if (Module.tiSyncing) {
-            Module.tiSyncAgain = true;
-            return;
-        }
-        Module.tiSyncing = true;
-        (function sync() {
-            FS.syncfs(false, function(err) {
-                if (err) console.error("three-isles: the save could not be kept in the browser: " + err);
-                if (Module.tiSyncAgain) {
-                    Module.tiSyncAgain = false;
-                    sync();
-                } else {
-                    Module.tiSyncing = false;
-                }
-            });
-        })();
-    });
+    EM_ASM({ Module.tiStore.changed(); });
 }
 
 }  // namespace engine::platform
