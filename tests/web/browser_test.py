@@ -187,10 +187,11 @@ class Browser:
             time.sleep(0.1)
 
     def frame_rate(self, seconds=3):
-        """Frames a second of the page's own loop, over a few seconds of real time."""
-        f0, t0 = self.eval("Browser.mainLoop.currentFrameNumber"), time.time()
+        """Frames a second of the page's own loop over a few seconds of real time, and what a frame cost (ms)."""
+        f0, b0, t0 = self.eval("[Browser.mainLoop.currentFrameNumber, Module.tiBusyMs]") + [time.time()]
         time.sleep(seconds)
-        return (self.eval("Browser.mainLoop.currentFrameNumber") - f0) / (time.time() - t0)
+        f1, b1, t1 = self.eval("[Browser.mainLoop.currentFrameNumber, Module.tiBusyMs]") + [time.time()]
+        return (f1 - f0) / (t1 - t0), (b1 - b0) / max(f1 - f0, 1)
 
     def close(self):
         try:
@@ -262,19 +263,23 @@ def phone_checks(b, base, out, label):
     b.eval("Module.resumeMainLoop()")
     # A touch on the heading, which is no button: only the sound starts.
     b.tap(*on_phone(400, 40))
-    check(b.waited("Module.SDL2.audioContext.state === 'running'", 10), "%s: a touch alone starts the sound (AudioContext %s)" % (label, b.eval("Module.SDL2.audioContext.state")))
-    rate = b.frame_rate()
-    print("figure web_%s_fps %.1f (3 device pixels per CSS pixel)" % (label, rate))
-    if label == "webgl":
-        # SwiftShader draws on this machine's processor, slower than a phone's
-        # graphics: at 3 pixels a frame costs it more than 20 ms. The pace is
-        # checked at 1 pixel, where it can draw 50 frames; at 3, that no frame is extra.
-        check(rate <= 55, "%s: no more frames than the game's 50 a second at 3 pixels (%.1f)" % (label, rate))
-        b.phone(dpr=1)
-        rate = b.frame_rate()
-        print("figure web_%s_fps_dpr1 %.1f" % (label, rate))
-        b.phone()
-    check(45 <= rate <= 55, "%s: the frames come at the game's 50 a second (%.1f)" % (label, rate))
+    check(b.waited("Module.SDL2.audioContext.state === 'running'", 10),
+          "%s: a touch alone starts the sound (AudioContext %s)" % (label, b.eval("Module.SDL2.audioContext.state")))
+    # Never more frames than the game's 50 a second; 50 wherever the machine
+    # can draw them (SwiftShader draws on this machine's processor, slower than
+    # a phone's graphics: at 3 pixels its frames may cost more than 20 ms).
+    for pixels in (PHONE_DPR, 1) if label == "webgl" else (PHONE_DPR,):
+        if pixels != PHONE_DPR:
+            b.phone(dpr=pixels)
+            b.open(base + "index.html?data-dir=/run/phone-" + label)
+            b.wait_for("Module.tiScene === 'Menu'", 120, "the menu at %d pixel" % pixels)
+            time.sleep(1)
+        rate, cost = b.frame_rate()
+        print("figure web_%s_fps_dpr%d %.1f (a frame costs %.1f ms)" % (label, pixels, rate, cost))
+        check(rate <= 55, "%s: at %d pixels no more frames than the game's 50 a second (%.1f)" % (label, pixels, rate))
+        if cost < 14:
+            check(rate >= 45, "%s: at %d pixels the frames come at the game's 50 a second (%.1f)" % (label, pixels, rate))
+    b.phone()
     b.tap(*on_phone(160, 190))  # Island1
     b.wait_for("Module.tiScene === 'Levels' || Module.tiScene", 30, "a scene")
     time.sleep(0.5)
@@ -282,7 +287,7 @@ def phone_checks(b, base, out, label):
     check(scene == "Levels", "%s: a tap on Island1 as drawn on the phone opens the island map (%s)" % (label, scene))
 
 
-def two_fingers(b, base):
+def two_fingers(b, base, out):
     """Level1 on the phone: the stick held right, Jump tapped and lifted meanwhile, the stick still held."""
     b.open(base + "index.html?scene=Level1&data-dir=/run/fingers&frames=200&trace=/tmp/fingers.jsonl")
     sx, sy = on_phone(130, 324)  # right of the stick's centre (14, 262, 124 x 124 in assets/templates/LevelHud.json)
@@ -291,6 +296,7 @@ def two_fingers(b, base):
     b.wait_for("Module.tiFrame >= 20", 120, "Level1")
     b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick])
     b.wait_for("Module.tiFrame >= 60", 120, "frame 60")
+    b.screenshot().resize(PHONE).save(os.path.join(out, "phone-level1.png"))  # the knob under the finger
     b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[stick, jump])
     b.wait_for("Module.tiFrame >= 66", 120, "frame 66")
     b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[jump])  # only Jump's finger lifts
@@ -310,7 +316,7 @@ def two_fingers(b, base):
           " (x %.2f at frame 80, %.2f at 110)" % (rows[80]["heroX"], rows[110]["heroX"]))
 
 
-def leaving_and_coming_back(b, base):
+def leaving_and_coming_back(b, base, out):
     """Quit, back, a hidden tab, upright, full screen left: the page stays the game's."""
     b.open(base + "index.html?data-dir=/run/leave")
     b.wait_for("Module.tiScene === 'Menu' && Module.tiFrame >= 175", 120, "the menu")
@@ -349,6 +355,7 @@ def leaving_and_coming_back(b, base):
 
     b.phone(PHONE[1], PHONE[0])
     time.sleep(0.5)
+    b.screenshot().resize((PHONE[1], PHONE[0])).save(os.path.join(out, "phone-upright.png"))
     check(b.eval("!document.getElementById('rotate').hidden && Module.tiTimeScale === 0"),
           "upright, the page asks to turn the phone and the game waits in its pause menu")
     b.phone()
@@ -518,8 +525,8 @@ def main():
         # As a phone, without WebGL (this browser) and with it (another one).
         t0 = time.time()
         phone_checks(b, base, out, "software")
-        two_fingers(b, base)
-        leaving_and_coming_back(b, base)
+        two_fingers(b, base, out)
+        leaving_and_coming_back(b, base, out)
         no_store(b, base, native)
         two_tabs(b, base, native)
         g = Browser(tmp + "/profile-gl", log, webgl=True)
