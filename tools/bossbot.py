@@ -30,7 +30,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_boss_scenes import ARENAS, FLOOR, BOSS_X, DROP_Y  # noqa: E402
+from make_boss_scenes import ARENAS, FLOOR, BOSS_X, DROP_Y, START  # noqa: E402
 
 STEP = 10           # frames a plan step lasts: no two direction changes closer
 SPEED = 0.1         # units the hero runs in a frame
@@ -40,11 +40,12 @@ TOP = FLOOR + 1.89  # the top of a hero standing on the floor
 FIRE_EVERY = 10     # frames between presses of fire: five a second
 PHASE = 250         # frames of an attack or a rest phase
 GRID = 10           # positions a unit
+UNDER_STICK = 3.9   # a hero left of this is under the on-screen stick (a thumb hides him)
 
 
 def arena_of(scene):
     a = ARENAS[int(scene[-1])]
-    lo = 1 + HALF
+    lo, lo_wall = a["ledge"] + HALF, True  # the side of the ledge at the left end
     hi = BOSS_X - 1.1 - 0.2 - HALF  # the boss's wall
     terrace = [x for (x, y) in a["cells"] if y < FLOOR + 2]
     if terrace:
@@ -56,7 +57,7 @@ def arena_of(scene):
     shelter = (min(shelters), max(shelters) + 1, FLOOR + 3 + 1) if shelters else None
     gravity = 40 * (0.4 if a["rock"].endswith("Ice") else 0.3)
     reach = [(x, y) for x, y in a["shots"] if y < FLOOR + 1 and lo - 0.8 <= x <= hi + 0.8]
-    return {"lo": lo, "hi": hi, "hi_wall": wall, "shelter": shelter, "gravity": gravity, "guns": a["guns"],
+    return {"lo": lo, "lo_wall": lo_wall, "hi": hi, "hi_wall": wall, "shelter": shelter, "gravity": gravity, "guns": a["guns"],
             "spots": a["shots"], "reach": reach}
 
 
@@ -152,9 +153,10 @@ def plan(arena, rocks, end, margin):
         need = HALF + ROCK + margin + jitter * doubt
         c, nx = 0.0, x
         edge = hi if arena["hi_wall"] else hi - round(jitter * doubt * GRID)
+        left = lo if arena["lo_wall"] else lo + round(jitter * doubt * GRID)
         for i in range(STEP):
             nx = max(lo, min(hi, nx + a))
-            if nx > edge:  # the pool's edge is no wall: a hero who runs on falls in
+            if nx > edge or nx < left:  # no wall there: a hero who runs on falls in
                 memo[key] = None
                 return None
             for xr in danger.get(k * STEP + i + 1, ()):
@@ -167,7 +169,7 @@ def plan(arena, rocks, end, margin):
         return memo[key]
 
     INF = float("inf")
-    start = round(5.0 * GRID)
+    start = round(START * GRID)
     best = {(start, 1, 0, 0, 0): (0.0, None)}  # (x, facing, duty, doubt, held)
     history = []
     for k in range(steps):
@@ -176,14 +178,15 @@ def plan(arena, rocks, end, margin):
         for (x, face, duty, doubt, held), (c, _) in best.items():
             for a in (0, 1, -1):
                 nd = doubt if a == held else min(3, doubt + 1)
-                if a and a == held and (x == lo if a < 0 else x == hi and arena["hi_wall"]):
+                if a and a == held and (x == lo and arena["lo_wall"] if a < 0 else x == hi and arena["hi_wall"]):
                     nd = 0  # pressed against a wall for a whole step: the place is sure again
                 r = step_cost(k, x, a, nd)
                 if r is None:
                     continue
                 cost, nx = r
                 nface = a or face
-                cost += c + 0.3 * (a != held) + 0.05 * (a != 0) + (2.0 if attack(f0) and nface < 0 else 0)
+                cost += c + 0.3 * (a != held) + 0.05 * (a != 0) + (2.0 if attack(f0) and nface < 0 else 0) \
+                    + (0.4 if nx < UNDER_STICK * GRID else 0)
                 d = duty
                 if d < len(duties):
                     fa, fb, xa, xb = duties[d]

@@ -17,31 +17,33 @@ from tiledmap import Map, prop, ref
 W, H = 20, 12
 FLOOR = 2  # top of the ground
 BOSS_X = 12.6  # its picture ends left of the Hit button
+START = 5.0  # the hero's
 DROP_Y = 8.2  # a rock's top stays under the HUD bar
 
 
 # Per arena: the cells that are not plain floor ({(column, row from the
-# bottom): role}), the pool's columns, the first guns, the drop span, the new
+# bottom): role}), the right side of the ledge at the left end, the pool's columns, the first guns, the drop span, the new
 # guns' spots, scenery and the rock.
 #   Boss1, the meadow: a stone shelter over the middle of the floor breaks
-#     the rocks that fall on it; new guns lie out in the open, near the boss.
+#     the rocks that fall on it; new guns lie out in the open, near the boss
+#     and before the ledge.
 #   Boss2, the dry plain: no shelter; a sandstone terrace to jump up and down
 #     while dodging, new guns at its foot and on its top in turn.
 #   Boss3, the snow field: a pool of icy water splits the floor, rocks fall
 #     faster over all of it; new guns lie back at the start and beyond the
 #     pool, before the boss, in turn.
 ARENAS = {
-    1: {"cells": {(5, 5): "block", (6, 5): "block", (7, 5): "block"},
+    1: {"cells": {(6, 5): "block", (7, 5): "block", (8, 5): "block"}, "ledge": 4,
         "water": [], "guns": [6.2, 6.8, 7.4, 8.0, 8.6], "drop": (2.0, 10.8),
-        "shots": [(9.8, FLOOR + 0.55), (4.4, FLOOR + 0.55)], "rock": "BossRock",
-        "scenery": {(2, "bush"), (9, "flower"), (11, "rock_small")}},
-    2: {"cells": {(x, 2): "fill" for x in (8, 9)} | {(8, 3): "top_left", (9, 3): "top_right"},
-        "water": [], "guns": [6.1, 6.6, 7.1, 7.6], "drop": (2.0, 10.8),
-        "shots": [(4.4, FLOOR + 0.55), (9.0, 4 + 0.55)], "rock": "BossRock",
+        "shots": [(9.8, FLOOR + 0.55), (5.2, FLOOR + 0.55)], "rock": "BossRock",
+        "scenery": {(4, "bush"), (9, "flower"), (11, "rock_small")}},
+    2: {"ledge": 3, "cells": {(x, 2): "fill" for x in (8, 9)} | {(8, 3): "top_left", (9, 3): "top_right"},
+        "water": [], "guns": [5.9, 6.4, 6.9, 7.4], "drop": (2.0, 10.8),
+        "shots": [(4.6, FLOOR + 0.55), (9.0, 4 + 0.55)], "rock": "BossRock",
         "scenery": {(2, "cactus"), (6, "dry_bush"), (11, "bones")}},
-    3: {"cells": {},
-        "water": [8, 9], "guns": [6.0, 6.5, 7.0], "drop": (2.0, 10.8),
-        "shots": [(4.4, FLOOR + 0.55), (10.6, FLOOR + 0.55)], "rock": "BossRockIce",
+    3: {"cells": {}, "ledge": 1,
+        "water": [8, 9], "guns": [5.9, 6.4, 6.9], "drop": (2.0, 10.8),
+        "shots": [(4.6, FLOOR + 0.55), (10.6, FLOOR + 0.55)], "rock": "BossRockIce",
         "scenery": {(2, "pine"), (6, "ice_crystal"), (10, "pine")}},
 }
 
@@ -67,6 +69,12 @@ def terrain(look, arena):
         cells[(x, FLOOR - 2)] = g["fill"]
     for (cx, cy), role in arena["cells"].items():
         cells[(cx, cy)] = look[role] if role in look else g[role]
+    # a ledge two high at the left end: a hero there stands above the stick,
+    # and none gets under it on the floor
+    for x in range(1, arena["ledge"]):
+        cells[(x, FLOOR - 1)] = g["fill"]
+        for y in (FLOOR, FLOOR + 1):
+            cells[(x, y)] = g["fill"] if y < FLOOR + 1 else g["top_right"] if x == arena["ledge"] - 1 else g["top"]
     # side walls keep the hero on the screen
     for x in (0, W - 1):
         for y in range(FLOOR - 1, H):
@@ -92,14 +100,14 @@ def boss_scene(n):
     pos1 = m.world(things, "", "DropLeft", x0, DROP_Y)
     pos2 = m.world(things, "", "DropRight", x1, DROP_Y)
     spots = [m.world(things, "", "ShotSpot%d" % (i + 1), x, y) for i, (x, y) in enumerate(arena["shots"])]
-    start = m.world(things, "", "StartPoint", 5, FLOOR + 1)
+    start = m.world(things, "", "StartPoint", START, FLOOR + 1)
     hero_layer = m.object_layer("Hero")
     cam = m.world(hero_layer, "BossCamera", "Camera", 10, 5, props=[prop("z", -2.0)])
     music = m.world(hero_layer, "MusicBoss", "Music", 10, 5)
     m.world(hero_layer, "IslandBoss%d" % n, "Boss", BOSS_X, FLOOR + 2.0,
             props=[ref("Boss.pos1", pos1), ref("Boss.pos2", pos2), ref("Boss.shotSpot1", spots[0]),
                    ref("Boss.shotSpot2", spots[1]), prop("Boss.Rock", arena["rock"])])
-    m.world(hero_layer, "Hero", "Hero", 5, FLOOR + 1.05,
+    m.world(hero_layer, "Hero", "Hero", START, FLOOR + 1.05,
             props=[ref("CEnd", start), ref("farobject", start), ref("CameraObject", cam), ref("GameSound", music)])
     hud = m.object_layer("Hud")
     m.hud(hud, "LevelHud", "Hud", [0, 0, 800, 400])
