@@ -68,6 +68,7 @@ def level():
     lv.coins(78, 4.2, 3)
     lv.coins(113, 4.2, 3)
     lv.coin_arc(150.5, 156, 4.2, 2.5, 5)
+    lv.path_coins(4, 157)                       # coins line the open path
     lv.gate(160)
     lv.end(168)
     lv.decorate(every=6, skip=[(20, 76), (80, 152), (156, 176)])

@@ -75,6 +75,7 @@ def level():
     lv.coin_arc(171, 175, 5, 2, 4)
     lv.diamond(177, 6.5)
     lv.coins(158, 4.2, 6)
+    lv.path_coins(4, 181)                       # coins line the open path
     lv.gate(184)
     lv.end(190)
     lv.decorate(every=6, skip=[(41, 46), (106, 120), (150, 196)])

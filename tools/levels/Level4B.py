@@ -79,6 +79,8 @@ def level():
     lv.ground(136, 140, top=5)
     lv.diamond(138, 6.4)
     lv.coins(142, 4.2, 6)
+    lv.path_coins(4, 84)                        # coins line the open path (not where the
+    lv.path_coins(112, 153)                     # stick would cover them while the rocks pass)
     lv.gate(156)
     lv.end(164)
     lv.decorate(every=6, skip=[(14, 124), (134, 176)])

@@ -94,6 +94,9 @@ def level():
     lv.ground(185, 220)
     lv.coins(188, 4.2, 6)
 
+    lv.path_coins(4, 192)                       # coins line the open path
+    lv.path_coins(4, 86, every=2, rise=2.8)       # and the jumps over it, not over the cliff
+    lv.path_coins(93, 192, every=2, rise=2.8)
     lv.gate(195)
     lv.end(201)
     lv.decorate(skip=[(28, 58), (59, 64), (64, 100), (116, 165), (193, 203)])

@@ -120,6 +120,7 @@ def level():
     lv.coins(182.5, 8.6, 3)
     lv.coins(186, 4.2, 3)
 
+    lv.path_coins(4, 178)                       # coins line the open path
     lv.gate(192)
     lv.end(199)
     lv.decorate(skip=[(8, 44), (52, 62), (94, 154), (170, 201)])

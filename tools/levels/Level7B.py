@@ -105,6 +105,8 @@ def level():
     lv.diamond(185.8, 7.2)
     lv.coins(188, 4.2, 4)
 
+    lv.path_coins(4, 193)                       # coins line the open path
+    lv.path_coins(4, 193, every=2, rise=2.8)    # and the jumps over it
     lv.gate(196)
     lv.end(204)
     lv.decorate(skip=[(10, 54), (55, 146), (160, 206)])
