@@ -66,6 +66,8 @@ def level():
     lv.diamond(130.5, 3.2)
     lv.coins(135, 4.2, 7, dx=2)
     lv.ground(132, 150)
+    # a third gun after the pit: shots wasted on the way can be made up
+    lv.pickup("GunPickup", 133.5)
 
     # Test: a troll on open ground; holders and planks over the lake, a troll
     # on each plank; the troll before the gate leaves diamond 3.
