@@ -309,11 +309,12 @@ TEST_F(Blocks, AStrikeReachingABoxAndALimitedBlockCostsTwo) {
 
 // Two bullets reach the box in the same step: it breaks once, one set of pieces.
 TEST_F(Blocks, TwoBulletsInOneStepBreakABoxOnce) {
-    engine::Object& box = block("Box", 20, 2);
-    w.spawn("Bullet", box.position());
-    w.spawn("Bullet", box.position());
+    engine::Object& placed = block("Box", 20, 2);
+    engine::ObjectRef box = &placed;
+    w.spawn("Bullet", placed.position());
+    w.spawn("Bullet", placed.position());
     w.frames(2);
-    EXPECT_TRUE(gone(box));
+    EXPECT_FALSE(alive(box));
     EXPECT_EQ(w.count("BoxPieces"), 1);
 }
 
