@@ -61,10 +61,10 @@ def level():
 
     # 3. the switch and its shelf; the tall box wall the rocks will break
     lv.rock_switch(96)
-    lv.platform(98, 109, 7)
-    lv.coins(99, 8, 8)
-    lv.coin_block(101, 9)                      # something to bump while the rocks go by
-    lv.coin_block(105, 9)
+    lv.platform(98, 109, 6)                     # low: a jump off it stays under the HUD bar
+    lv.coins(99, 7, 8)
+    lv.coin_block(101, 8)                      # something to bump while the rocks go by
+    lv.coin_block(105, 8)
     box_wall(lv, 112, 4, width=2)
     lv.diamond(112.5, 7.6)                      # on the wall, over the boxes the rocks leave hanging
 
