@@ -68,10 +68,10 @@ def level():
     lv.coins(118, 4.2, 4)
     lv.spring(126)
     lv.spring(127)                          # two side by side: a wide landing
-    lv.platform(129, 146, 7)
-    lv.coins(130, 8, 14)
-    lv.ground(146, 180, top=7)
-    lv.coins(148, 8, 6)
+    lv.platform(129, 146, 6)
+    lv.coins(130, 7, 14)
+    lv.ground(146, 180, top=6)
+    lv.coins(148, 7, 6)
 
     # Coins along the open path: a level pays for its next one (docs/levels.md).
 

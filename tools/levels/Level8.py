@@ -75,9 +75,9 @@ def level():
     lv.coins(188, 4.2, 3)
     lv.spring(196)
     lv.spring(197)
-    lv.platform(199, 214, 7)
-    lv.coins(200, 8, 12)
-    lv.ground(214, 236, top=7)
+    lv.platform(199, 214, 6)
+    lv.coins(200, 7, 12)
+    lv.ground(214, 236, top=6)
 
     # Coins along the open path: a level pays for its next one (docs/levels.md).
 

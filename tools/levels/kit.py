@@ -227,15 +227,16 @@ class Level:
     def path_coins(self, x0, x1, every=1.0, clear=1.5, rise=1.2):
         """Coins over the walkable path from x0 to x1, `every` apart, `rise`
         over the surface (1.2: taken walking; 2.8: on a jump), where nothing
-        solid hangs over the path and no object lies within `clear` units
-        (call it once the level is placed)."""
+        solid hangs over the path and no object lies within `clear` units,
+        none higher than 9 (the HUD bar starts at about 9.8; call it once the
+        level is placed)."""
         out, x = [], x0 + 0.5
         placed = [(t[2], t[3]) for t in self.things]
         while x < x1:
             c = int(x)
             top = self.tops[c]
             y = top + rise
-            free = top > 0 and not any((c, r) in self.solid for r in range(top, int(y) + 2))
+            free = top > 0 and y <= 9 and not any((c, r) in self.solid for r in range(top, int(y) + 2))
             if free and all(abs(px - x) >= clear or abs(py - y) >= 1.5 for px, py in placed):
                 out.append(self.coin(x, y))
             x += every
