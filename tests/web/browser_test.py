@@ -22,6 +22,7 @@ nothing; the page starts again offline from its service worker.
 """
 import argparse
 import base64
+import gzip
 import io
 import json
 import os
@@ -215,6 +216,20 @@ def serve(page_dir, scripts_dir, www):
     server = page_server.make_server(www)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def served_compressed(page, base):
+    """The page's big files come gzipped to a browser that takes it, and unpack to the built bytes."""
+    total = packed = 0
+    for f in ("three-isles.wasm", "three-isles.data", "three-isles.js"):
+        req = urllib.request.Request(base + f, headers={"Accept-Encoding": "gzip, deflate"})
+        with urllib.request.urlopen(req) as r:
+            body, encoding = r.read(), r.headers.get("Content-Encoding")
+        built = open(os.path.join(page, f), "rb").read()
+        check(encoding == "gzip" and gzip.decompress(body) == built,
+              "%s is served gzipped (%s, %d of %d bytes)" % (f, encoding, len(body), len(built)))
+        total, packed = total + len(built), packed + len(body)
+    print("figure web_page_bytes_served %d (of %d built: wasm, data, js)" % (packed, total))
 
 
 def first_difference(a, b):
@@ -465,6 +480,7 @@ def main():
 
     tmp = tempfile.mkdtemp(prefix="browser-test-", dir=out)
     server, base = serve(os.path.abspath(a.page), os.path.join(ROOT, "tests/e2e"), tmp + "/www")
+    served_compressed(a.page, base)
     log = open(os.path.join(out, "chromium.log"), "w")
     b = Browser(tmp + "/profile", log)
     try:
