@@ -453,6 +453,8 @@ def offline(b, base, server):
     b.eval("navigator.serviceWorker.ready.then(function () { return true; })")
     b.call("Page.reload")
     b.wait_for("navigator.serviceWorker.controller && Module.tiFrame >= 5", 60, "the game under the service worker")
+    errors = b.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(errors == [], "the page can be installed to a home screen (%s)" % (errors or "no objection"))
     cached = b.eval("caches.keys().then(function (k) { return caches.open(k[0]); }).then(function (c) {"
                     " return c.keys(); }).then(function (r) { return r.length; })")
     server.shutdown()
