@@ -31,8 +31,8 @@ def level():
     lv.ground(26, 34)
     lv.coin_arc(23.5, 26.5, 4.5, 1.5, 3)
     lv.spring(31.5)
-    lv.ground(34, 44, top=7)
-    lv.coins(34, 8, 8)
+    lv.ground(34, 44, top=6)
+    lv.coins(34, 7, 8)
 
     # Holders over water: each landing sinks one 0.8 units.
     lv.gap(44, 56)
@@ -53,9 +53,9 @@ def level():
     lv.ground(88, 104)
     lv.spring(101)
     lv.coins(92, 4.2, 5)
-    lv.ground(104, 116, top=7)
-    lv.coins(105, 8, 8)
-    lv.diamond(114.5, 8.2)
+    lv.ground(104, 116, top=6)
+    lv.coins(105, 7, 8)
+    lv.diamond(114.5, 7.2)
 
     # Test: the long lake, a holder, a spring on a plank, the high plank, a holder.
     lv.gap(116, 140)
@@ -63,8 +63,8 @@ def level():
     lv.platform(123, 126, 4)
     lv.spring(124.5)
     lv.coins(124.5, 6, 3, dx=0, dy=0.9)
-    lv.platform(128, 134, 7)
-    lv.coins(128.5, 8, 6)
+    lv.platform(128, 134, 6)
+    lv.coins(128.5, 7, 6)
     lv.holder(137, 6)
     lv.coin_arc(134.6, 140.5, 8.2, 1.0, 5)
     lv.ground(140, 182)
