@@ -6,8 +6,8 @@ from scenery import *
 from gen_bg import wrap
 
 
-def clouds(s, spec, fill='#ffffff', shadow='#d9ecfb'):
-    for cx, cy, sc, op in spec:
+def clouds(s, puffs, fill='#ffffff', shadow='#d9ecfb'):
+    for cx, cy, sc, op in puffs:
         s.add(cloud(cx, cy, sc, fill, shadow, op=op))
 
 
