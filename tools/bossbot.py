@@ -16,6 +16,10 @@ away from the boss while it attacks, and a position near a rock cost
 something.
 
     tools/bossbot.py build/test/three-isles Boss1 -o tests/e2e/boss/Boss1.input
+    tools/bossbot.py build/test/three-isles Boss2 --margin 0.1 -o tests/e2e/boss/Boss2.input
+
+(Boss2's floor between its ledge and terrace is short: the default margin
+finds no way there, and its script keeps the smaller one.)
 
 With --road FILE the script starts with FILE's lines (a walk on a map into
 the boss scene, header included) and the fight's lines follow from the frame
@@ -45,7 +49,7 @@ UNDER_STICK = 3.9   # a hero left of this is under the on-screen stick (a thumb 
 
 def arena_of(scene):
     a = ARENAS[int(scene[-1])]
-    lo, lo_wall = a["ledge"] + HALF, True  # the side of the ledge at the left end
+    lo = a["ledge"] + HALF  # the side of the ledge at the left end: a wall
     hi = BOSS_X - 1.1 - 0.2 - HALF  # the boss's wall
     terrace = [x for (x, y) in a["cells"] if y < FLOOR + 2]
     if terrace:
@@ -54,10 +58,10 @@ def arena_of(scene):
     if a["water"]:
         hi, wall = min(hi, min(a["water"]) - 0.3), False
     shelters = [x for (x, y) in a["cells"] if y >= FLOOR + 2]
-    shelter = (min(shelters), max(shelters) + 1, FLOOR + 3 + 1) if shelters else None
+    shelter = (min(shelters), max(shelters) + 1) if shelters else None
     gravity = 40 * (0.4 if a["rock"].endswith("Ice") else 0.3)
     reach = [(x, y) for x, y in a["shots"] if y < FLOOR + 1 and lo - 0.8 <= x <= hi + 0.8]
-    return {"lo": lo, "lo_wall": lo_wall, "hi": hi, "hi_wall": wall, "shelter": shelter, "gravity": gravity, "guns": a["guns"],
+    return {"lo": lo, "hi": hi, "hi_wall": wall, "shelter": shelter, "gravity": gravity, "guns": a["guns"],
             "spots": a["shots"], "reach": reach}
 
 
@@ -153,10 +157,9 @@ def plan(arena, rocks, end, margin):
         need = HALF + ROCK + margin + jitter * doubt
         c, nx = 0.0, x
         edge = hi if arena["hi_wall"] else hi - round(jitter * doubt * GRID)
-        left = lo if arena["lo_wall"] else lo + round(jitter * doubt * GRID)
         for i in range(STEP):
             nx = max(lo, min(hi, nx + a))
-            if nx > edge or nx < left:  # no wall there: a hero who runs on falls in
+            if nx > edge:  # the pool's edge is no wall: a hero who runs on falls in
                 memo[key] = None
                 return None
             for xr in danger.get(k * STEP + i + 1, ()):
@@ -178,7 +181,7 @@ def plan(arena, rocks, end, margin):
         for (x, face, duty, doubt, held), (c, _) in best.items():
             for a in (0, 1, -1):
                 nd = doubt if a == held else min(3, doubt + 1)
-                if a and a == held and (x == lo and arena["lo_wall"] if a < 0 else x == hi and arena["hi_wall"]):
+                if a and a == held and (x == lo if a < 0 else x == hi and arena["hi_wall"]):
                     nd = 0  # pressed against a wall for a whole step: the place is sure again
                 r = step_cost(k, x, a, nd)
                 if r is None:
