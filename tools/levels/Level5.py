@@ -1,6 +1,7 @@
 """Level5, "Up and over": springs lift the hero where a jump cannot, holders
-sink a little with every landing. Taught on dry ground, then over water, then
-both together across the long lake before the gate."""
+sink a little with every landing. A jump pressed while one sinks is lost, so
+every jump on the way is taken from something that stays put. Taught on dry
+ground, then over water, then both together across the long lake."""
 import dataclasses
 
 from kit import THEMES, Background, Level
@@ -26,51 +27,65 @@ def level():
     lv.coins(14.5, 7.8, 3)
     lv.diamond(18, 8)
 
-    # A short gap, then the spring is the only way onto the terrace.
+    # A short gap, then the springs are the only way onto the terrace (two
+    # side by side, and room after the gap: a landing 2.6 wide).
     lv.gap(24, 26)
-    lv.ground(26, 34)
+    lv.ground(26, 35)
     lv.coin_arc(23.5, 26.5, 4.5, 1.5, 3)
-    lv.spring(31.5)
-    lv.ground(34, 44, top=6)
-    lv.coins(34, 7, 8)
+    lv.spring(32)
+    lv.spring(33)
+    lv.ground(35, 44, top=6)
+    lv.coins(35.5, 7, 7)
 
-    # Holders over water: each landing sinks one 0.8 units.
-    lv.gap(44, 56)
-    lv.holder(47.5, 6)
-    lv.holder(52, 5)
-    lv.coin_arc(45.5, 49, 7.3, 1.2, 3)
-    lv.coin_arc(49.5, 53.5, 6.3, 1.2, 3)
-    lv.ground(56, 62)
-    lv.steps(62, 3, width=2)                     # 4, 5, 6
-    lv.ground(68, 74, top=6)
-    lv.coins(68.5, 7, 5)
+    # Holders over water: each landing sinks one 0.8 units. The hero walks
+    # down them onto the bank, so no jump is taken from one while it sinks.
+    lv.gap(44, 45)
+    lv.coin_arc(42.8, 46.5, 8, 1.0, 3)
+    lv.holder(46.5, 6)
+    lv.holder(49.5, 5)
+    lv.coins(45.7, 7, 3, dx=0.8)
+    lv.coins(48.7, 6, 3, dx=0.8)
+    lv.ground(51, 62)
+    # A bank two high, climbed from standing: the pace is the player's again.
+    lv.ground(62, 74, top=5)
+    lv.coins(66.5, 6, 5)
 
-    # Three low holders in a row: keep moving, a second landing sinks one.
-    lv.gap(74, 88)
-    for x in (77, 81.5, 86):
-        lv.holder(x, 4.5)
-        lv.coins(x - 0.8, 5.5, 3, dx=0.8)
-    lv.ground(88, 104)
-    lv.spring(101)
-    lv.coins(92, 4.2, 5)
+    # Three holders, each sinking flush with a plank past it: land, ride it
+    # down, walk on and jump from the plank, which stays put.
+    lv.gap(74, 92)
+    for x in (76.5, 83.5, 90.5):
+        lv.holder(x, 4.8)
+        lv.coins(x - 0.8, 5.8, 3, dx=0.8)
+    lv.platform(78, 81, 4)
+    lv.platform(85, 88, 4)
+    lv.coin_arc(80, 83.5, 6.2, 1.6, 3)
+    lv.coin_arc(87, 90.5, 6.2, 1.6, 3)
+    lv.ground(92, 104)
+    lv.spring(100.5)
+    lv.spring(101.5)
+    lv.coins(96.5, 4.2, 3)
     lv.ground(104, 116, top=6)
     lv.coins(105, 7, 8)
     lv.diamond(114.5, 7.2)
 
     # Test: the long lake, a holder, a spring on a plank, the high plank, a holder.
-    lv.gap(116, 140)
-    lv.holder(119.5, 5.5)
-    lv.platform(123, 126, 4)
-    lv.spring(124.5)
-    lv.coins(124.5, 6, 3, dx=0, dy=0.9)
-    lv.platform(128, 134, 6)
-    lv.coins(128.5, 7, 6)
-    lv.holder(137, 6)
-    lv.coin_arc(134.6, 140.5, 8.2, 1.0, 5)
-    lv.ground(140, 182)
+    lv.gap(116, 141)
+    lv.holder(119.5, 4.8)
+    lv.platform(121, 124, 4)                     # stepped onto from the holder
+    lv.platform(126, 128, 4)
+    lv.spring(126.5)
+    lv.spring(127.5)                             # two side by side: a wide landing
+    lv.coins(127, 6, 3, dx=0, dy=0.9)
+    lv.coin_arc(123.5, 126, 6.2, 1.2, 3)
+    lv.platform(130, 136, 6)
+    lv.coins(130.5, 7, 6)
+    lv.holder(139, 6)
+    lv.coin_arc(135.6, 141.5, 8.2, 1.0, 5)
+    lv.ground(141, 182)
 
     # Off the path again: a spring to a ledge with the third diamond.
-    lv.spring(148)
+    lv.spring(147.5)
+    lv.spring(148.5)
     lv.platform(150, 155, 7)
     lv.coins(150.5, 8, 3)
     lv.diamond(154.3, 8.2)
@@ -85,7 +100,7 @@ def level():
 
     lv.gate(169)
     lv.end(176)
-    lv.decorate(skip=[(10, 14), (29, 34), (99, 103), (146, 150), (167, 178)])
+    lv.decorate(skip=[(10, 14), (30, 35), (99, 103), (146, 150), (167, 178)])
     return lv
 
 
