@@ -1,17 +1,17 @@
 """Level3B, "Cannon Lake": fire cannons shoot across a lake at the height of
-their mouths, and the hero crosses it on stones, pillars and holders.
+their mouths, and the hero crosses it on stones and holders.
 
-1. Two pools on the shore, a cannon beyond them: jump its shots and the pools.
-2. Stepping stones towards a cannon on a high pillar: its shots fly over the
-   low stones and through the jumps between them; diamond 1 hangs over a stone
-   in their line.
-3. Holders towards a cannon at their own height: every jump over a shot sinks
-   the holder a little, so move on; twice sunk, the shots fly over the hero.
-4. Off the path, a spring on the far pillar lifts the hero to diamond 2.
-5. The last lake under a cannon on a high plank: its shots fly over the
-   stones and through the jumps between them, so rest on a stone and cross
-   between two shots; on the shore a low cannon's shots to jump, under the
-   plank too. Diamond 3 waits behind the low cannon.
+1. Two pools on the shore, a cannon on a high plank beyond them: its shots
+   fly over the hero, even over his jumps from the shore.
+2. Stepping stones under a cannon on a high plank: its shots fly over the
+   tops of the jumps from stone to stone; diamond 1 on one of those jumps.
+3. Holders low over the water, in the same line of fire: each sinks once
+   under a landing, so stand, then jump on; diamond 2 on the first jump
+   between them. A bank two high, climbed from standing.
+4. The last lake on stones under a second high cannon, then on the shore a
+   low cannon's shots to jump, and the cannon itself, with diamond 3 over it.
+Every surface under a high cannon's line is at the lake's shore height, so
+no jump reaches its shots.
 """
 import dataclasses
 
@@ -23,6 +23,10 @@ LOOK = dataclasses.replace(THEMES[2], backgrounds=(
     Background("Hills", "backgrounds/hills_b_oasis.svg", 40, 10, 0.4)))
 
 
+def stones(lv, x0s, width=4):
+    for x0 in x0s:
+        lv.ground(x0, x0 + width, top=3)
+
 
 def level():
     lv = Level("Level3B", 196, island=2)
@@ -31,54 +35,47 @@ def level():
     lv.hero(3)
     lv.coins(6, 4.2, 5)
 
-    # 1. two pools, a cannon beyond them
-    lv.gap(20, 23)
-    lv.ground(23, 26)
-    lv.gap(26, 29)
-    lv.ground(29, 49)
-    lv.coin_arc(19.5, 23.5, 4.5, 2, 4)
-    lv.coin_arc(25.5, 29.5, 4.5, 2, 4)
-    lv.cannon(43.5)
-    lv.coin_arc(41.5, 45.5, 5, 2, 4)
+    # 1. two pools, a high cannon beyond them
+    lv.gap(20, 22)
+    lv.ground(22, 26)
+    lv.gap(26, 28)
+    lv.ground(28, 52)
+    lv.coin_arc(19, 23, 4.5, 2, 4)
+    lv.coin_arc(25, 29, 4.5, 2, 4)
+    lv.platform(45, 49, 8)
+    lv.cannon(47, 8)
+    lv.coin_arc(35, 39, 4.5, 2, 4)
 
     # 2. stepping stones under a high cannon
-    lv.gap(49, 84)
-    for x0, top in ((51, 3), (56, 4), (61, 3), (66, 4), (71, 3), (75, 4)):
-        lv.ground(x0, x0 + 2, top=top)
-        lv.coins(x0 + 0.5, top + 1.2, 2)
-    lv.diamond(68.3, 7.2)
-    lv.ground(79, 87, top=6)
-    lv.cannon(84, 6)
+    lv.gap(52, 78)
+    stones(lv, (54, 60, 66, 72))
+    lv.diamond(65.2, 6.6)
+    lv.ground(78, 93)
+    lv.platform(83, 87, 8)
+    lv.cannon(85, 8)
 
-    # 3. holders towards a cannon at their height
-    lv.gap(87, 107)
-    for x in (89, 94, 99, 104):
-        lv.holder(x, 6)
-        lv.coins(x - 0.8, 7.2, 3, dx=0.8)
-    lv.ground(107, 120, top=6)
-    lv.cannon(116.5, 6)
-    # 4. the spring to diamond 2, off the path
-    lv.spring(109.5)
-    lv.platform(110, 114, 9)
-    lv.coins(110.5, 9.5, 2)
-    lv.diamond(113, 9.5)                         # low enough to show under the HUD bar
+    # 3. holders low over the water, under the same line of fire
+    lv.gap(93, 106)
+    for x in (95.4, 99.7, 104):
+        lv.holder(x, 3)
+        lv.coins(x - 0.8, 4.4, 3, dx=0.8)
+    lv.diamond(97.5, 6.4)
+    lv.ground(106, 111)
+    lv.ground(111, 120, top=5)                  # walked into: two high, jumped from standing
 
-    # 5. the last lake under a high cannon, a low one on the shore
-    lv.gap(120, 152)
-    for x0, top in ((122, 4), (127, 3), (132, 4), (137, 6), (142, 4), (147, 4)):
-        lv.ground(x0, x0 + 3, top=top)
-        lv.coins(x0 + 0.5, top + 1.2, 3)
-    lv.ground(152, 196)
-    lv.platform(154, 159, 8)
-    lv.cannon(156, 8)
-    lv.cannon(173)
-    lv.coin_arc(171, 175, 5, 2, 4)
-    lv.diamond(177, 6.5)
-    lv.coins(158, 4.2, 6)
-    lv.path_coins(4, 181)                       # coins line the open path
-    lv.gate(184)
-    lv.end(190)
-    lv.decorate(every=6, skip=[(41, 46), (106, 120), (150, 196)])
+    # 4. the last lake under a high cannon, a low one on the shore
+    lv.gap(120, 146)
+    stones(lv, (122, 128, 134, 140))
+    lv.ground(146, 196)
+    lv.platform(151, 155, 8)
+    lv.cannon(153, 8)
+    lv.cannon(176)
+    lv.diamond(176, 6.6)
+    lv.coin_arc(176 - 2.5, 176 + 2.5, 5, 1.5, 4)
+    lv.path_coins(4, 183)                       # coins line the open path
+    lv.gate(186)
+    lv.end(191)
+    lv.decorate(every=6, skip=[(44, 49), (106, 111), (150, 196)])
     return lv
 
 
