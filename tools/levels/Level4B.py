@@ -3,10 +3,11 @@ thrown every rock in the level rolls right at 6 units/s and breaks every box
 it runs into, so the rocks the hero jumped over become the rams that open the
 way ahead.
 
-1. Rocks at rest and low box walls on open ground: jump them.
+1. A rock at rest in a dip and low box walls on open ground: jump them.
 2. The rock field: four rocks and two box walls in a row; a plank over the
    third wall holds diamond 1 (up from the top of the wall).
-3. The switch: its bounce lifts the hero onto a shelf. Behind him the rocks
+3. The switch, in a dip, so whoever walks in throws it: its bounce lifts the
+   hero onto a shelf. Behind him the rocks
    break through the box walls he jumped, roll under the shelf and punch a
    hole through the tall box wall that closes the way, then sink in a pool.
 4. Through the hole: the boxes the rocks left hanging break from below, up to
@@ -32,12 +33,13 @@ def box_wall(lv, x, high, width=1):
 def level():
     lv = Level("Level4B", 176, island=2)
     lv.theme = LOOK
-    lv.ground(0, 124)
+    lv.ground(0, 125)
     lv.hero(3)
     lv.coins(6, 4.2, 4)
 
     # 1. a rock at rest and a low box wall; a stone step ends the rock's run
-    lv.rock(18)
+    lv.ground(17, 19, top=2)                    # a dip: the rock is a low hump to jump
+    lv.rock(18, 2)
     lv.coin_arc(15.5, 20.5, 4.5, 2.5, 5)
     box_wall(lv, 28, 2)
     lv.coin_arc(26.5, 30.5, 5.5, 1.5, 4)
@@ -51,39 +53,41 @@ def level():
     lv.rock(62)
     lv.coin_arc(59.5, 64.5, 4.5, 2.5, 5)
     box_wall(lv, 70, 2, width=2)
-    lv.platform(73, 77, 7)                      # up from the top of the wall
-    lv.coins(73.5, 8, 3)
-    lv.diamond(76.5, 8)
+    lv.platform(74, 78, 6)                      # up from the top of the wall
+    lv.coins(74.5, 7, 3)
+    lv.diamond(77.5, 7)
     lv.rock(80)
     lv.coin_arc(77.5, 82.5, 4.5, 2.5, 5)
     lv.rock(88)
     lv.coin_arc(85.5, 90.5, 4.5, 2.5, 5)
 
     # 3. the switch and its shelf; the tall box wall the rocks will break
-    lv.rock_switch(96)
-    lv.platform(98, 109, 6)                     # low: a jump off it stays under the HUD bar
-    lv.coins(99, 7, 8)
-    lv.coin_block(101, 8)                      # something to bump while the rocks go by
-    lv.coin_block(105, 8)
-    box_wall(lv, 112, 4, width=2)
-    lv.diamond(112.5, 7.6)                      # on the wall, over the boxes the rocks leave hanging
+    lv.ground(95, 97, top=2)                    # in a dip: whoever walks in throws it
+    lv.rock_switch(96, 2)
+    lv.platform(98, 107, 6)                     # low: a jump off it stays under the HUD bar
+    lv.coins(99, 7, 6)
+    lv.coin_block(100, 8)                      # something to bump while the rocks go by
+    lv.coin_block(104, 8)
+    lv.box(107, 6)                              # the end of the shelf: wait against it
+    box_wall(lv, 110, 4, width=2)               # on one screen with the switch
+    lv.diamond(110.5, 7.6)                      # on the wall, over the boxes the rocks leave hanging
 
     # 4. beyond the wall: the pool the rocks sink in, a ledge, the gate
-    lv.coins(115.5, 4.2, 7)
-    lv.gap(124, 127)
+    lv.coins(114.5, 4.2, 7)
+    lv.gap(125, 127)
     lv.ground(127, 129, top=4)                  # a stone in the pool: its face stops the rocks
-    lv.gap(129, 132)
+    lv.gap(129, 131)
     lv.coin_arc(123.5, 127.5, 4.5, 2, 4)
-    lv.coin_arc(128.5, 132.5, 5.5, 1.5, 4)
-    lv.ground(132, 176)
+    lv.coin_arc(128, 132, 5.5, 1.5, 4)
+    lv.ground(131, 176)
     lv.ground(136, 140, top=5)
     lv.diamond(138, 6.4)
     lv.coins(142, 4.2, 6)
     lv.path_coins(4, 84)                        # coins line the open path (not where the
-    lv.path_coins(112, 153)                     # stick would cover them while the rocks pass)
+    lv.path_coins(110, 153)                     # stick would cover them while the rocks pass)
     lv.gate(156)
     lv.end(164)
-    lv.decorate(every=6, skip=[(14, 124), (134, 176)])
+    lv.decorate(every=6, skip=[(14, 125), (134, 176)])
     return lv
 
 
