@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/SensorOverlap.h"
+
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -471,3 +474,23 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
 b2Timer::b2Timer() {}
 void b2Timer::Reset() {}
 float b2Timer::GetMilliseconds() const { return 0.0f; }
+
+// Box2D asks this of every trigger pair near each other, every step, by its
+// general distance search: a third of a busy level's physics. Plain cases are
+// answered directly (the same answer: see plainOverlap); the rest as Box2D
+// does. Weak, so that a static Box2D keeps its own.
+__attribute__((weak)) bool b2TestOverlap(const b2Shape* shapeA, int32 indexA, const b2Shape* shapeB, int32 indexB,
+                                         const b2Transform& xfA, const b2Transform& xfB) {
+    if (auto plain = engine::plainOverlap(shapeA, indexA, shapeB, indexB, xfA, xfB)) return *plain;
+    b2DistanceInput input;
+    input.proxyA.Set(shapeA, indexA);
+    input.proxyB.Set(shapeB, indexB);
+    input.transformA = xfA;
+    input.transformB = xfB;
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance < 10.0f * b2_epsilon;
+}
