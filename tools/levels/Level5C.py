@@ -1,19 +1,19 @@
 """Level5C, "Spike Ledges": spikes on the narrow ledges of the mountain.
 A spike throws a hero on the ground five units up; on wide snow that only
 hurts, on a ledge over the lake the run carries the thrown hero off its end.
-Each ledge leaves room to land behind its spike: wait there, and jump it as
-it comes back (it turns two units short of the hero).
+Each ledge's spike slides in a dip in its middle, jumped in the run: a hero
+who drops in is thrown up and on, off the ledge.
 
 1. A spike on open snow, then one on a ledge out of a dry hollow, where a
    throw off its end is safe.
-2. Three ledges over water, a spike on each; a spring in a dip at the end
+2. Three ledges over water, a spike in each; a spring in a dip at the end
    of the last lifts a hero who walks in to the ice shelf of diamond 1.
 3. The star rides in the notch below: with it the hero sprints across a row
    of ledges that hold two spikes each, and down into a spike pit for
    diamond 2; the star wears off on the snow before the lake (about 21 s).
-4. The test, without the star: a plank over the lake that its spike sweeps
-   end to end but for the landing strip, an ice ledge, then diamond 3 over
-   the spike of a last ledge.
+4. The test, without the star: a rock on the snow climbed from standing, a
+   plank over the lake with its spike in a dip, an ice ledge, then diamond 3
+   over the spike of a last ledge.
 """
 import dataclasses
 
@@ -25,6 +25,18 @@ LOOK = dataclasses.replace(THEMES[3], backgrounds=(
     Background("Hills", "backgrounds/hills_ledges.svg", 40, 10, 0.4)))
 
 SNOWMAN = 38   # tile id 37
+
+
+def spike_dip(lv, x0, top):
+    """A ledge's spike slides in a dip three wide in its middle: jumped in a
+    run it is no threat, but a hero who drops in is thrown up and on, off
+    the ledge's end. A spike walking the whole ledge had to be waited out
+    behind it, a wait a player's timing often missed."""
+    lv.ground(x0 + 4, x0 + 7, top=top - 1)
+    lv.spike(x0 + 5.5, x0 + 4, x0 + 7)
+    lv.coins(x0 + 1, top + 1.2, 2)
+    lv.coin_arc(x0 + 3, x0 + 8, top + 1.2, 2.2, 4)
+    lv.coins(x0 + 8.5, top + 1.2, 2)
 
 
 def level():
@@ -43,17 +55,17 @@ def level():
     lv.ground(30, 40, top=4)
     lv.ground(40, 44, top=3)
     lv.coins(27, 3.2, 3)
-    lv.spike(35, 31.5, 39.5)
-    lv.coins(31, 5.2, 8)
+    spike_dip(lv, 30, 4)
 
     # 2. ledges over water, a spike on each, with room to land behind it
-    for x0, top in ((47, 3), (60, 4), (73, 4)):
-        lv.ground(x0 - 3, x0 - 2, top=max(top - 1, 3))
+    # (the strip before each gap at the height of the ledge before it, so
+    # that jump is never pressed on a step down)
+    for x0, top, before in ((47, 3, 3), (60, 4, 3), (73, 4, 4)):
+        lv.ground(x0 - 3, x0 - 2, top=before)
         lv.gap(x0 - 2, x0)
         lv.coin_arc(x0 - 2.5, x0 + 0.5, top + 0.8, 2.0, 4)
         lv.ground(x0, x0 + 10, top=top)
-        lv.spike(x0 + 5.5, x0 + 2.5, x0 + 9.5 if x0 < 73 else x0 + 8)
-        lv.coins(x0 + 1, top + 1.2, 8)
+        spike_dip(lv, x0, top)
     # a spring in a dip at the ledge's end: walking in bounces up to the ice
     # shelf of diamond 1 over the star's notch
     lv.ground(83, 85, top=2)
@@ -74,9 +86,9 @@ def level():
     lv.spike(100, 97, 104)
     lv.spike(106, 103, 110)
     lv.coins(97, 5.2, 13)
-    lv.gap(110, 113)
-    lv.coin_arc(109.5, 113.5, 5.4, 2.0, 4)
-    lv.ground(113, 120, top=4)
+    lv.gap(110, 112)
+    lv.coin_arc(109.5, 112.5, 5.4, 2.0, 4)
+    lv.ground(112, 120, top=4)
     lv.spike(116.5, 113.5, 120)
     lv.ground(120, 124, top=2)                    # the spike pit
     lv.spike(122, 120.1, 123.9)
@@ -105,23 +117,31 @@ def level():
     lv.ground(166, 197, top=3)
     lv.deco(178, SNOWMAN)
     lv.coins(180, 4.2, 3)
+    # a rock two high on the snow, climbed from standing: whoever walks into
+    # it starts the lake on the same foot however he came
+    lv.wall(186, 3, 5)
     lv.coins(187, 4.2, 3)
     lv.deco(193, SNOWMAN)
 
-    # 4. no star: a spike on a plank over the lake, an ice ledge
+    # 4. no star: a spike in a dip of a plank over the lake, an ice ledge
     lv.gap(197, 218)
-    lv.platform(199, 209, 4)
-    lv.spike(205, 200.4, 209.6, y=4.5)
+    lv.platform(199, 203, 4)
+    lv.platform(203, 206, 3)
+    lv.platform(206, 209, 4)
+    lv.spike(204.5, 203, 206, y=3.5)
     lv.coin_arc(196.5, 199.5, 5.0, 2.0, 4)
-    lv.coins(200, 5.2, 9)
+    lv.coins(200, 5.2, 2)
+    lv.coin_arc(202, 207, 5.2, 2.2, 4)
+    lv.coins(207.5, 5.2, 2)
     lv.platform(211, 215, 4, tile="stone")
     lv.coin_arc(208.5, 211.5, 5.0, 2.0, 4)
     lv.coin_arc(214.5, 218.5, 5.0, 1.6, 4)
     lv.ground(218, 258, top=3)
-    # diamond 3 over a spike on a ledge of its own: jump the spike for it
+    # diamond 3 over a spike in a dip of a ledge of its own: jump it for it
     lv.ground(222, 233, top=4)
-    lv.spike(228, 225, 233.5)
-    lv.diamond(228.5, 7.2)
+    lv.ground(229, 232, top=3)
+    lv.spike(230.5, 229, 232)
+    lv.diamond(230.4, 7.6)
     lv.coins(223, 5.2, 2)
     lv.coins(234, 4.2, 4)
 
