@@ -1,13 +1,13 @@
 """Level2, "Troll Wood": trolls and moving spikes, one at a time.
 
-1. The stick lies at the start; the first troll walks on flat ground in full
-   view. Two strikes kill it and it leaves the first diamond.
-2. A moving spike on flat ground: jump it (coins hang over its path).
-3. Up the steps to a shelf; past its end a plank over the path holds the
+1. The stick lies at the start; the first troll paces a bank two high in full
+   view. Two strikes from its foot kill it and it leaves the first diamond.
+2. A spike pacing a pit: jump it like a gap (coins hang over it).
+3. Up a bank to a shelf; past its end a plank over the path holds the
    second diamond (a small detour, a jump from the shelf).
-4. The gun, then a troll walking behind a spike: shoot it from afar.
-5. Over the pond, the last troll under a high ledge with the third diamond,
-   then the gate and the flag.
+4. The gun, then a spike pit and a troll behind it: shoot it on the run.
+5. Over the pond, shoot the last troll before a bank, climb to a high ledge
+   with the third diamond, then the gate and the flag.
 
 """
 import dataclasses
@@ -30,18 +30,22 @@ def level():
     lv.hero(3)
     lv.coins(6, 4.2, 4)
     lv.pickup("Steck", 11)
-    # 1. the first troll (drops diamond 1)
-    lv.troll(26, 19, 32, y=3.4)
+    # 1. the first troll (drops diamond 1) paces on a bank two high: the hero
+    # stands at its foot, strikes up at it as it comes by, and climbs where
+    # it fell.
+    lv.ground(18, 26, top=5)
+    lv.troll(23.35, 18, 25, y=5.4)
     lv.coin_arc(32, 37, 4.4, 2.4, 5)
     lv.gap(34, 36)
-    # 2. a spike on flat ground
+    # 2. a spike pacing a pit: jumped like a gap (spikes hurt a hero on the
+    # ground only), whatever its speed and wherever it is
     lv.ground(36, 52)
-    lv.spike(45, 39, 51)
-    lv.coins(42, 5.5, 6)
-    # 3. steps up to a shelf; past its end a plank over the path holds
+    lv.ground(43, 46, top=2)
+    lv.spike(44.5, 42.9, 46.1)
+    lv.coin_arc(41.5, 47.5, 4.6, 2.2, 5)
+    # 3. a bank up to a shelf; past its end a plank over the path holds
     # diamond 2
-    x = lv.steps(52, 2, width=3)
-    lv.ground(x, 70, top=5)
+    lv.ground(52, 70, top=5)                   # two high: climbed from standing
     lv.coins(60, 6.2, 8)
     lv.platform(71, 75, top=7)
     lv.diamond(74.3, 8.2)
@@ -50,23 +54,28 @@ def level():
     lv.ground(70, 98)
     lv.coins(70.6, 5.8, 3, dx=0.8, dy=-0.6)
     lv.pickup("GunPickup", 77)
-    lv.spike(85, 81, 89)
-    lv.troll(94, 90, 97.5, y=3.4, **COIN)
-    lv.coins(80, 4.2, 10)
-    # 5. the pond, then the last troll below a ledge with diamond 3
+    lv.ground(84, 87, top=2)
+    lv.spike(85.5, 83.9, 87.1)
+    lv.coin_arc(82.5, 88.5, 4.6, 2.2, 5)
+    lv.troll(94, 91, 97.5, y=3.4, **COIN)
+    lv.coins(89, 4.2, 8)
+    # 5. the pond, the last troll before a bank, and a ledge with diamond 3
     lv.gap(98, 100)
     lv.coin_arc(97, 101, 4.4, 2.4, 5)
     lv.ground(100, 128)
-    lv.ground(110, 112, top=5)
-    lv.platform(113, 117, top=7)
-    lv.diamond(115.5, 8)
-    lv.coins(113.5, 8, 2)
-    lv.troll(121, 113, 126, y=3.4, **COIN)
-    lv.coins(118, 4.2, 6)
+    lv.ground(110, 114, top=5)                 # two high: climbed from standing
+    lv.platform(115, 119, top=7)
+    lv.diamond(117.5, 8)
+    lv.coins(115.5, 8, 2)
+    lv.troll(106, 103.5, 108.5, y=3.4, **COIN)
+    lv.coins(121, 4.2, 5)
     lv.ground(128, 140)
     # Coins along the open path: a level pays for its next one (docs/levels.md).
-    lv.path_coins(4, 129)
+    # (none on the bank's first units, which the Fire button covers while
+    # the hero shoots the last troll)
+    lv.path_coins(4, 110)
+    lv.path_coins(112, 129)
     lv.gate(131)
     lv.end(136)
-    lv.decorate(every=6, skip=[(17, 34), (126, 140)])
+    lv.decorate(every=6, skip=[(16, 34), (126, 140)])
     return lv
