@@ -2,13 +2,16 @@
 its boss.
 
 1. A spike shaft in an overhang, then the troll with diamond 1 (the stick
-   lies at the start).
+   lies at the start). Dips to wait in before the shaft, past the troll,
+   for the island troll and for the star: whoever walks in stands at the
+   dip's far side.
 2. The oasis: planks and a sand pillar, then a box bridge with a hole
-   under the fire of a cannon on the far bank: jump its shots, and the hole
-   (diamond 2 over it), and the cannon.
+   under the fire of a cannon on a high plank over the far bank, whose shots
+   fly over the jumps from the bridge: the hole (diamond 2 over it).
 3. The feather: wide gaps, a cliff, a troll on a sand island between two
    gaps; every light jump from the low sand, under the HUD bar.
-4. The rock switch: the bounce lifts the hero onto a shelf with diamond 3
+4. The rock switch in a dip, so whoever walks in throws it: the bounce lifts
+   the hero onto a shelf with diamond 3
    while the rock rolls on below it, through a box wall, to the stone.
 5. The star, and the sprint: spikes, two shafts in a low overhang with a
    troll under it, a last pool; the gate.
@@ -35,18 +38,20 @@ def level():
     lv.hero(3)
     lv.coins(5, 4.2, 3)
     lv.pickup("Steck", 9)
-    lv.overhang(16, 25, 6, slots=[20])
+    lv.ground(12, 14, top=2)                      # dips to wait in: the hero stands at
+    lv.overhang(16, 25, 7, slots=[20])            # their far side, then jumps out
     lv.coins(16.5, 4.2, 3)
     lv.coins(22, 4.2, 3)
-    lv.troll(36, 30, 42, y=3.4)                   # drops diamond 1
-    lv.coins(28, 4.2, 4)
+    lv.troll(32, 30, 34, y=3.4)                   # drops diamond 1
+    lv.ground(36, 38, top=2)
+    lv.coins(39, 4.2, 3)
 
     # 2. the oasis: planks and a pillar, then a box bridge under the fire of
     # the cannon on the far bank
     lv.gap(44, 80)                                # gaps two wide: a jump clears them from
     lv.platform(46, 53, 3)                        # the middle of a wide window
     lv.coins(47.5, 4.2, 5)
-    lv.ground(55, 58, top=4)
+    lv.ground(54, 58, top=4)
     lv.platform(60, 68, 4)
     lv.coins(60.5, 5.2, 8)
     for c in range(69, 80):
@@ -58,7 +63,8 @@ def level():
     lv.coin_arc(74.5, 75.5, 4.8, 0.5, 2)
     lv.coins(74.5, 4.2, 5)
     lv.ground(80, 92)
-    lv.cannon(88)
+    lv.platform(86, 90, 8)                        # high: its shots fly over the bridge's jumps
+    lv.cannon(88, 8)
     lv.coin_arc(43, 47, 4.6, 1.6, 4)
     lv.coin_arc(52, 56, 5, 1.6, 3)
     lv.coin_arc(57.5, 60.5, 5.6, 1.2, 3)
@@ -77,36 +83,40 @@ def level():
     lv.ground(116, 121)
     lv.gap(121, 125)
     lv.coin_arc(120.5, 126.5, 4.6, 4, 6)
-    lv.ground(125, 131)
-    lv.troll(128.5, 126, 131, y=3.4, **COIN)
-    lv.gap(131, 135)
-    lv.coin_arc(130.5, 136.5, 4.6, 4, 6)
-    lv.ground(135, 242)
+    lv.ground(125, 136)
+    lv.ground(126, 128, top=2)                    # struck from the dip as it turns
+    lv.troll(131, 128, 134, y=3.4, **COIN)
+    lv.gap(136, 140)
+    lv.coin_arc(134.5, 140.5, 4.6, 4, 6)
+    lv.ground(140, 242)
 
     # 4. the rock switch and its shelf
-    lv.rock_switch(146)
+    lv.ground(145, 147, top=2)                    # in a dip: whoever walks in throws it
+    lv.rock_switch(146, 2)
+    lv.platform(143, 149, 10, tile="brick")       # the bounce's head room: it stays under the HUD bar
     lv.rock(150)
-    lv.platform(148, 160, 7, tile="brick")
-    lv.coins(149, 8, 8)
-    lv.diamond(158.5, 8.2)
+    lv.platform(148, 160, 6, tile="brick")
+    lv.coins(150, 7, 7)
+    lv.diamond(158.5, 7.2)
     for y in range(3, 7):
         lv.box(164, y)
     lv.wall(172, 3, 4, width=3)                   # the rock stops here
-    lv.coins(138, 4.2, 6)
+    lv.coins(141, 4.2, 4)
     lv.coins(162, 4.2, 2)
     lv.coins(166, 4.2, 4)
     lv.coin_arc(169.5, 173.5, 6, 1.5, 4)
 
     # 5. the star and the sprint
-    lv.star(181, 3.8, 8.5)
+    lv.ground(180, 182, top=2)                    # wait in the dip for the star
+    lv.star(181.6, 2.8, 8.5)
     for x in (188, 191, 194, 197):
         lv.spike(x, x - 2, x + 2)
     lv.coins(186, 4.2, 12)
     lv.overhang(201, 214, 6, slots=[204, 210])
     lv.troll(207, 202, 213, y=3.4, **COIN)
     lv.coins(201.5, 4.2, 12)
-    lv.gap(216, 218)
-    lv.coin_arc(215, 219, 4.6, 1.6, 4)
+    lv.gap(217, 219)                              # a step past the overhang: room to jump
+    lv.coin_arc(216, 220, 4.6, 1.6, 4)
 
     lv.gate(223)
     lv.end(228)
