@@ -1,11 +1,11 @@
-"""Level4C, "Troll Pass": the gun and nothing else against ten trolls, two
-shots each, with 24 shots in all (a second gun on the way adds 12; a gun
-taken with none left gives none, so it lies where some are left). A troll on
+"""Level4C, "Troll Pass": the gun and nothing else against eleven trolls,
+two shots each, with 36 shots in all (a second gun on the way and a third
+after the pit add 12 each, so shots wasted can be made up). A troll on
 open ground first; then trolls above the hero, shot at the top of a jump, one
 on an ice ledge that leaves diamond 1 there; two on an ice bridge; two in a
-pit, shot from its floor (diamond 2 at its end); last, holders and planks
-over a lake with a troll on each plank, shot from a holder sinking under the
-hero, and the troll before the gate, which leaves diamond 3."""
+pit, shot from its floor (diamond 2 at its end); last, ice posts and planks
+over a lake with a troll on each plank, shot from the post before it, and
+the troll before the gate, which leaves diamond 3."""
 import dataclasses
 
 from kit import THEMES, Background, Level
@@ -32,18 +32,22 @@ def level():
     lv.coins(19, 4.2, 10, dx=2)
     lv.troll(30, 22, 38, y=3.85, **COIN)
 
-    # Trolls above: a shelf a step up, its troll shot from the step at the
-    # top of a jump or from the shelf; a spring to an ice ledge whose troll
-    # is shot from the shelf at the top of a jump, and leaves diamond 1 there.
-    lv.ground(44, 48, top=4)
-    lv.ground(48, 80, top=5)
-    lv.troll(60, 52, 66, y=5.85, **COIN)
-    lv.coins(49, 6.2, 6, dx=2)
-    lv.spring(66)
-    lv.coins(66, 7, 2, dx=0, dy=1)
-    lv.platform(68, 77, 8, tile="stone")
-    lv.troll(74, 69, 76.5, y=8.85)
-    lv.coins(69, 9, 7)
+    # Trolls above: a shelf a step up, its troll shot from the step or from
+    # the shelf; past it an ice ledge whose troll is shot at the top of a jump
+    # from the snow below, and leaves diamond 1 up there: a spring in a dip
+    # bounces whoever walks in up to it. Nothing here takes the hero under
+    # the bar: the ledge is 3 over the snow.
+    lv.ground(44, 60, top=4)
+    lv.ground(60, 80, top=3)
+    lv.troll(54, 48, 59, y=4.85, **COIN)
+    lv.coins(47, 5.2, 6, dx=2)
+    lv.ground(65, 67, top=2)
+    lv.spring(66, 2)
+    lv.coins(66, 5, 2, dx=0, dy=1)
+    lv.platform(68, 78, 6, tile="stone")
+    lv.ground(78, 80, top=5)                         # walked down onto, to shoot along the bridge
+    lv.troll(73, 69, 77.5, y=6.85)
+    lv.coins(69, 7, 7)
 
     # Two trolls on an ice bridge over water.
     lv.gap(80, 98)
@@ -64,25 +68,25 @@ def level():
     lv.troll(128, 116, 131, y=2.85, **COIN)
     lv.coins(116, 3.2, 6, dx=2)
     lv.diamond(130.5, 3.2)
-    lv.coins(135, 4.2, 7, dx=2)
-    lv.ground(132, 150)
+    lv.coins(135, 5.2, 7, dx=2)
+    # the pit's far wall, two high: climbed from standing
+    lv.ground(132, 150, top=4)
     # a third gun after the pit: shots wasted on the way can be made up
     lv.pickup("GunPickup", 133.5)
 
-    # Test: a troll on open ground; holders and planks over the lake, a troll
-    # on each plank; the troll before the gate leaves diamond 3.
-    lv.troll(144, 137, 149, y=3.85, **COIN)
-    lv.coins(134, 4.2, 5)
+    # Test: a troll on the bank; ice posts and planks over the lake, a troll
+    # on each plank, shot from the post before it on the run; the troll
+    # before the gate leaves diamond 3.
+    lv.troll(144, 137, 149, y=4.85, **COIN)
+    lv.coins(134, 5.2, 5)
     lv.gap(150, 186)
-    for x in (153.5, 167.5, 181.5):
-        lv.holder(x, 4.5)
-        lv.coins(x - 0.8, 5.5, 3, dx=0.8)
-    lv.platform(157, 164, 4, tile="stone")
-    lv.troll(161, 158, 163.5, y=4.85, **COIN)
-    lv.coins(157.5, 5.2, 6)
-    lv.platform(171, 178, 4, tile="stone")
-    lv.troll(175, 172, 177.5, y=4.85, **COIN)
-    lv.coins(171.5, 5.2, 6)
+    for x0 in (152, 166, 180):
+        lv.ground(x0, x0 + 4, top=4)
+        lv.coins(x0 + 0.5, 5.2, 4)
+    for x0 in (158, 172):
+        lv.platform(x0, x0 + 6, 4, tile="stone")
+        lv.troll(x0 + 3, x0 + 1, x0 + 5.5, y=4.85, **COIN)
+        lv.coins(x0 + 0.5, 5.2, 6)
     lv.ground(186, 220)
     lv.troll(198, 191, 203, y=3.85)
     lv.coins(188, 4.2, 4)
