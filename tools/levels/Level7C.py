@@ -2,14 +2,15 @@
 rises about 5.3 and crosses about 6.7), over the long water, with cannons
 whose shots cross the line of flight.
 
-1. Heavy: a pool, a cannon on the snow whose low shots are jumped. The
+1. Heavy: a pool, a bank with a cannon at its foot whose shots fly under
+   the bank's top, jumped from its end. The
    feather; a dry trench five wide, the first light jump, where a miss lands
    on diamond 1 (off the path) and steps lead out.
-2. The first lake: ice posts five apart, a low island with a cannon at its
-   end, whose shots fly under the feet of a hero on a post.
+2. The first lake: ice posts five apart, an island post with a cannon low
+   at its end, whose shots fly under the feet of a hero on a post.
 3. A bank, an ice ledge over it with diamond 2 (off the path, which runs
-   under it), a cliff four high that only a light jump climbs, and down
-   again to a cannon on the snow.
+   under it), a cliff four high that only a light jump climbs from
+   standing at its foot, walked off to the lake.
 4. The second lake: posts four wide and three apart under the fire of a
    cannon on a ledge of the far bank, whose shots cross the line of flight
    over the head of a hero on a post; the feather wears off over them, and
@@ -42,10 +43,13 @@ def level():
     lv.coins(6, 4.2, 4)
     lv.gap(14, 16)
     lv.coin_arc(13.5, 16.5, 4.6, 1.8, 4)
-    lv.ground(16, 44)
-    lv.coins(19, 4.2, 5)
-    lv.cannon(31)
-    lv.coin_arc(28.5, 33.5, 5.2, 1.6, 4)
+    # a bank a unit up to the cannon at its foot: its shots fly left inside
+    # the bank, under the hero's feet, and he jumps the cannon from its end
+    lv.ground(16, 29, top=4)
+    lv.ground(29, 44)
+    lv.coins(19, 5.2, 5)
+    lv.cannon(30)
+    lv.coin_arc(27.5, 32, 5.4, 2.4, 4)
     lv.coins(37, 4.2, 5)
     # a step down to where the light jumps start, low enough that their tops
     # stay under the HUD bar; the feather, the first light jump over a dry
@@ -61,11 +65,13 @@ def level():
     # with a cannon
     lv.gap(62, 108)
     for x in (66, 73):
-        post(lv, x, 2, width=3)
+        post(lv, x, 2, width=4)
         lv.coin_arc(x - 4.5, x + 1, 3.2, 3.8, 5)
-    lv.ground(80, 86, top=1)                        # its shots fly under a hero on a post
-    lv.cannon(85.4)
-    lv.coins(80.5, 2.2, 3)
+    # its shots fly under the feet of a hero on the island's post
+    post(lv, 80, 2, width=4)
+    lv.ground(84, 86, top=1)
+    lv.cannon(85.2)
+    lv.coins(80.5, 3.2, 3)
     lv.coin_arc(84, 90, 4.6, 3.0, 5)
     for x in (89, 97):
         post(lv, x, 2, width=3)
@@ -74,10 +80,10 @@ def level():
     lv.coin_arc(98.5, 104, 3.4, 3.4, 5)
     lv.ground(104, 124, top=2)
 
-    # 3. the cliff, four high (only a light jump climbs it), and down again
-    # to a cannon on the snow
+    # 3. the cliff, four high (only a light jump climbs it), walked off
     lv.coins(104.5, 3.2, 2)
-    lv.coins(107, 3.2, 3)
+    for x, y in ((107.4, 5.6), (108.4, 7.2), (109.4, 7.9)):   # the jump to the ledge
+        lv.coin(x, y)
     lv.platform(110, 114, 5, tile="stone")          # diamond 2, off the path
     lv.diamond(113.3, 5.9)
     lv.coins(110.5, 5.9, 3)
@@ -86,9 +92,8 @@ def level():
     lv.ground(124, 135, top=2)
     lv.coin_arc(114, 118, 5.0, 2.4, 4)
     lv.coins(119, 7.1, 5)
-    lv.coins(125, 3.2, 3)
-    lv.cannon(130)
-    lv.coin_arc(128, 132.5, 4.6, 2.0, 4)
+    lv.coin_arc(124.5, 126.5, 5.4, 0.6, 3)
+    lv.coins(127.5, 3.2, 7)
 
     # 4. the second lake: posts four wide, three apart, under the fire of a
     # cannon on a ledge of the far bank, whose shots cross the line of
