@@ -5,8 +5,9 @@ their mouths, and the hero crosses it on stones and holders.
    fly over the hero, even over his jumps from the shore.
 2. Stepping stones under a cannon on a high plank: its shots fly over the
    tops of the jumps from stone to stone; diamond 1 on one of those jumps.
-3. Holders low over the water, in the same line of fire: each sinks once
-   under a landing, so stand, then jump on; diamond 2 on the first jump
+3. Holders over the water, in reach of the same cannon's shots once the hero
+   is past it: each sinks under a landing, so stand, then jump on (high
+   enough to be crossed back and forth again); diamond 2 on the first jump
    between them. A bank two high, climbed from standing.
 4. The last lake on stones under a second high cannon, then on the shore a
    low cannon's shots to jump, and the cannon itself, with diamond 3 over it.
@@ -49,18 +50,18 @@ def level():
     # 2. stepping stones under a high cannon
     lv.gap(52, 78)
     stones(lv, (54, 60, 66, 72))
-    lv.diamond(65.2, 6.6)
+    lv.diamond(65, 6.2)                         # every jump over this gap passes through it
     lv.ground(78, 93)
     lv.platform(83, 87, 8)
     lv.cannon(85, 8)
 
-    # 3. holders low over the water, under the same line of fire
-    lv.gap(93, 106)
-    for x in (95.4, 99.7, 104):
-        lv.holder(x, 3)
-        lv.coins(x - 0.8, 4.4, 3, dx=0.8)
-    lv.diamond(97.5, 6.4)
-    lv.ground(106, 111)
+    # 3. holders over the water
+    lv.gap(93, 105)
+    for x in (95.2, 99, 102.8):
+        lv.holder(x, 4.6)                       # three landings leave it over the water
+        lv.coins(x - 0.8, 6, 3, dx=0.8)
+    lv.diamond(97.5, 7.4)
+    lv.ground(105, 111)
     lv.ground(111, 120, top=5)                  # walked into: two high, jumped from standing
 
     # 4. the last lake under a high cannon, a low one on the shore
@@ -70,12 +71,12 @@ def level():
     lv.platform(151, 155, 8)
     lv.cannon(153, 8)
     lv.cannon(176)
-    lv.diamond(176, 6.6)
+    lv.diamond(176, 6)                          # on the cannon or over it, it is taken
     lv.coin_arc(176 - 2.5, 176 + 2.5, 5, 1.5, 4)
     lv.path_coins(4, 183)                       # coins line the open path
     lv.gate(186)
     lv.end(191)
-    lv.decorate(every=6, skip=[(44, 49), (106, 111), (150, 196)])
+    lv.decorate(every=6, skip=[(44, 49), (105, 111), (150, 196)])
     return lv
 
 
