@@ -1,18 +1,18 @@
 """Level8B, "The Long Dune": island 2 at once, two dangers at a time, before
 its boss.
 
-1. A spike shaft in an overhang, then the troll with diamond 1 (the stick
-   lies at the start). Dips to wait in before the shaft, past the troll,
-   for the island troll and for the star: whoever walks in stands at the
-   dip's far side.
+1. A spike shaft in an overhang, then the troll with diamond 1 under a roof
+   too low to jump it (the stick lies at the start). Dips to wait in before
+   the shaft, past the troll, for the island troll and for the star: whoever
+   walks in stands at the dip's far side.
 2. The oasis: planks and a sand pillar, then a box bridge with a hole
    under the fire of a cannon on a high plank over the far bank, whose shots
    fly over the jumps from the bridge: the hole (diamond 2 over it).
 3. The feather: wide gaps, a cliff, a troll on a sand island between two
    gaps; every light jump from the low sand, under the HUD bar.
 4. The rock switch in a dip, so whoever walks in throws it: the bounce lifts
-   the hero onto a shelf with diamond 3
-   while the rock rolls on below it, through a box wall, to the stone.
+   the hero onto a shelf with diamond 3 under a low roof, while the rock rolls
+   on below it, through a box wall, to the stone.
 5. The star, and the sprint: spikes, two shafts in a low overhang with a
    troll under it, a last pool; the gate.
 """
@@ -42,6 +42,8 @@ def level():
     lv.overhang(16, 25, 7, slots=[20])            # their far side, then jumps out
     lv.coins(16.5, 4.2, 3)
     lv.coins(22, 4.2, 3)
+    for c in range(26, 35):                       # too low to jump the troll: it is struck
+        lv.wall(c, 5, 6, tile="brick")
     lv.troll(32, 30, 34, y=3.4)                   # drops diamond 1
     lv.ground(36, 38, top=2)
     lv.coins(39, 4.2, 3)
@@ -98,6 +100,7 @@ def level():
     lv.platform(148, 160, 6, tile="brick")
     lv.coins(150, 7, 7)
     lv.diamond(158.5, 7.2)
+    lv.platform(155, 160, 9, tile="brick")        # no jump over diamond 3 under it
     for y in range(3, 7):
         lv.box(164, y)
     lv.wall(172, 3, 4, width=3)                   # the rock stops here
