@@ -49,9 +49,10 @@ def level():
 
     # 3. the high corridor over two pools: its roof at 8 leaves a jump room
     # to carry over a pool (under a roof at 7 it crossed only 2.4 units)
-    lv.overhang(82, 100, 8, slots=[(94, 6), (98, 4)])
+    lv.overhang(82, 99, 8, slots=[(94, 6), (98, 4)])   # ends a unit short of the pool: a jump from under it bumps the roof
     lv.overhang(104, 112, 8, slots=[(105, 7)])   # open sky over the second pool
     lv.gap(87, 89)
+    lv.wall(91, 3, 4)                            # a stone to wait at for the shafts
     lv.coins(86.5, 5.5, 3, dx=1)
     lv.gap(101, 103)
     lv.coins(100.5, 5.5, 3, dx=1)
