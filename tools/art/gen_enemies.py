@@ -75,7 +75,8 @@ def cannon(ice=False):
     band = '#d8eeff' if ice else '#a8862f'
     s.add(rect(26, 14, 6, 40, band, rx=2), rect(52, 12, 6, 44, band, rx=2))
     if ice:
-        s.add(rect(40, 50, 60, 25, '#bfe3fb', rx=4, stroke='#3d5f94', sw=3))
+        # the block ends inside the collider's right side (1.4 of the 1.6 wide picture)
+        s.add(rect(40, 50, 55, 25, '#bfe3fb', rx=4, stroke='#3d5f94', sw=3))
         s.add(path('M48 56 L60 56 M70 64 L90 64', None, '#ffffff', 3))
         s.add(path('M12 22 Q30 10 70 16 L70 22 Q40 16 12 28 Z', '#ffffff'))
     else:
