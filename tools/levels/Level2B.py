@@ -4,7 +4,7 @@ ground, so the way through is to pass under a slot while its spikes are up.
 
 1. One overhang with one shaft, open ground on both sides: watch it, pass.
 2. A corridor of three shafts out of step; the first diamond between them.
-   Off the path, a step and a ledge past the corridor's exit hold the second.
+   A step and a stone block past the corridor's exit hold the second.
 3. A higher corridor (its roof at 8, so a jump carries over a pool) whose
    floor has two pools to hop: the first with its shafts far from it, the
    second between two shafts, under open sky.
@@ -41,9 +41,10 @@ def level():
     lv.diamond(56.5, 4.2)
     lv.coins(49.5, 4.2, 2)
     lv.coins(61, 4.2, 4)
-    # off the path: a step, and a ledge beyond it that the path runs under
+    # a step, and a stone block beyond it whose top holds diamond 2: the
+    # path goes over it, so no one passes the diamond by
     lv.wall(70, 3, 4, "stone", width=7)          # 4
-    lv.platform(78, 81, 6, tile="stone")
+    lv.wall(78, 3, 6, "stone", width=3)          # 6
     lv.diamond(80, 7)
     lv.coins(78.5, 7, 2)
 

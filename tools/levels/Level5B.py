@@ -9,7 +9,7 @@ jump starts from the low sand, so its top stays under the HUD bar.
 2. The feather: a wide dry trench first, then the same width over water, a
    cliff four high that no plain jump climbs, sand pillars across the oasis.
 3. Off the path, while the feather lasts: a ledge four up with diamond 2,
-   which only a light jump reaches.
+   which a light jump reaches; without the feather, from the step at its end.
 4. The feather runs out about here (at once for a hero who dawdled, by the
    gate for one who ran): diamond 3 lies in a small dry trench; the last long
    jumps drop from a dune over water as in part 1, plain jumps enough; the gate.
@@ -70,10 +70,12 @@ def level():
     lv.coin_arc(113.5, 119.5, 4.4, 4, 5)
     lv.ground(119, 160)
 
-    # 3. off the path: a light jump reaches the ledge four up
-    lv.platform(126, 132, 7)
+    # 3. off the path: a light jump reaches the ledge four up; the step two
+    # up at its end is there for whoever comes back once the feather is gone
+    lv.platform(126, 131, 7)                     # a unit short of the step: room to jump onto it
+    lv.ground(132, 134, top=5)
     lv.coins(126.5, 8, 4)
-    lv.diamond(131, 8)
+    lv.diamond(130.5, 8)
     lv.coins(122, 4.2, 3)
 
     # 4. the feather runs out: diamond 3 in a small trench, the last long jumps
