@@ -3,13 +3,15 @@ thrown every rock in the level rolls right at 6 units/s and breaks every box
 it runs into, so the rocks the hero jumped over become the rams that open the
 way ahead.
 
-1. A rock at rest in a dip and low box walls on open ground: jump them.
-2. The rock field: four rocks and two box walls in a row; a plank over the
-   third wall holds diamond 1 (up from the top of the wall).
-3. The switch, in a dip, so whoever walks in throws it: its bounce lifts the
-   hero onto a shelf. Behind him the rocks
-   break through the box walls he jumped, roll under the shelf and punch a
-   hole through the tall box wall that closes the way, then sink in a pool.
+1. A rock at rest in a pit and low box walls on open ground: jump them.
+2. The rock field: a rock in a pit, two box walls; a plank over the third
+   wall holds diamond 1 (up from the top of the wall); from it over a rock
+   onto a step, and from the step's end over the ram.
+3. The switch, in a dip on one screen with the tall box wall, so whoever
+   walks in throws it: its bounce lifts the hero onto a shelf. Behind him the
+   ram rolls under the shelf and punches a hole through the tall box wall
+   that closes the way, then sinks in a pool (the other rocks lie in pits or
+   against the step).
 4. Through the hole: the boxes the rocks left hanging break from below, up to
    diamond 2 over the wall; over the pool, diamond 3 on a ledge, the gate.
 """
@@ -37,9 +39,9 @@ def level():
     lv.hero(3)
     lv.coins(6, 4.2, 4)
 
-    # 1. a rock at rest and a low box wall; a stone step ends the rock's run
-    lv.ground(17, 19, top=2)                    # a dip: the rock is a low hump to jump
-    lv.rock(18, 2)
+    # 1. a rock at rest in a pit, a low box wall, a stone step
+    lv.ground(17, 19, top=1)                    # a pit: the rock lies under the path
+    lv.rock(18, 1)
     lv.coin_arc(15.5, 20.5, 4.5, 2.5, 5)
     box_wall(lv, 28, 2)
     lv.coin_arc(26.5, 30.5, 5.5, 1.5, 4)
@@ -50,7 +52,8 @@ def level():
     # 2. the rock field
     box_wall(lv, 54, 2)
     lv.coin_arc(52.5, 56.5, 5.5, 1.5, 4)
-    lv.rock(62)
+    lv.ground(61, 63, top=1)
+    lv.rock(62, 1)
     lv.coin_arc(59.5, 64.5, 4.5, 2.5, 5)
     box_wall(lv, 70, 2, width=2)
     lv.platform(74, 78, 6)                      # up from the top of the wall
@@ -58,7 +61,8 @@ def level():
     lv.diamond(77.5, 7)
     lv.rock(80)
     lv.coin_arc(77.5, 82.5, 4.5, 2.5, 5)
-    lv.rock(88)
+    lv.ground(81, 87, top=4)                    # a step to jump the ram from; it holds the rock before it
+    lv.rock(88)                                 # the ram
     lv.coin_arc(85.5, 90.5, 4.5, 2.5, 5)
 
     # 3. the switch and its shelf; the tall box wall the rocks will break
