@@ -5,8 +5,8 @@ trolls off the hero for 20 s, never water; a second star would be no use.
    runs overlap, one on a dune ledge (diamond 1 over it, on the jump).
 2. The star rides up and down in a quiet hollow under a sign: wait for it.
 3. The sprint: a spike field no one jumps through, a pool, trolls among
-   spikes, a spike pit with diamond 2 at its bottom (off the path, safe only
-   with the star), a last field behind a pool. About 14 s of running.
+   spikes, a spike pit with diamond 2 in a nook by its far wall that its
+   spike never reaches, a last field behind a pool. About 14 s of running.
 4. The star is gone: a spike on a plank over the lake (land when it slides
    away, leave before it comes back), a spring to a high shelf with a spike
    on it and diamond 3 at its end, the gate.
@@ -68,12 +68,14 @@ def level():
     for x in (90, 96, 101):
         lv.spike(x, x - 2, x + 2)
     lv.coins(88, 4.2, 15)
-    lv.ground(104, 109, top=1)                    # the spike pit, wide enough to land and climb out
+    # the spike pit, too wide to jump; its spike does not reach the nook at
+    # its far wall, which every way out passes: diamond 2 lies there
+    lv.ground(104, 111, top=1)
     lv.spike(106.5, 104.1, 108.9)
-    lv.diamond(106.5, 2.4)
-    lv.ground(109, 118)
-    for x in (111, 115.5):
-        lv.spike(x, x - 2.5, x + 2.5)
+    lv.diamond(109.8, 2.4)
+    lv.ground(111, 118)
+    lv.spike(113, 111.2, 115)
+    lv.spike(116.5, 114.5, 117.8)
     lv.coins(108, 4.2, 9)
     lv.gap(118, 120)
     lv.coin_arc(117, 121, 4.6, 1.8, 4)
