@@ -16,8 +16,8 @@ def level():
 
     # Teach, over dry ground: a spring in a dip (walking in bounces) to an ice
     # ledge, off it onto a holder against a higher ledge, jumped onto from
-    # the holder once it has settled: diamond 1 on it (a hero who jumps the
-    # dip runs on below).
+    # the holder once it has settled: diamond 1 over the ledge's end, where
+    # every way up passes (the holder bars the way below).
     lv.ground(0, 36)
     lv.hero(3)
     lv.coins(6, 4.2, 3)
@@ -29,8 +29,8 @@ def level():
     lv.holder(22.5, 5)
     lv.coins(21.7, 6, 3, dx=0.8)
     lv.platform(24, 29, 6, tile="stone")
-    lv.diamond(27.5, 7)
-    lv.coins(24.5, 7, 2)
+    lv.diamond(24.6, 7.5)
+    lv.coins(25.5, 7, 3)
     lv.coins(24.5, 4.2, 4)                         # out from under the stick while the hero waits on the holder
     lv.coins(30, 4.2, 4)
 

@@ -35,7 +35,7 @@ def level():
     # Trolls above: a shelf a step up, its troll shot from the step or from
     # the shelf; past it an ice ledge whose troll is shot at the top of a jump
     # from the snow below, and leaves diamond 1 up there: a spring in a dip
-    # bounces whoever walks in up to it. Nothing here takes the hero under
+    # bounces whoever walks in up to it, the only way on. Nothing here takes the hero under
     # the bar: the ledge is 3 over the snow.
     lv.ground(44, 60, top=4)
     lv.ground(60, 80, top=3)
@@ -45,6 +45,7 @@ def level():
     lv.spring(66, 2)
     lv.coins(66, 5, 2, dx=0, dy=1)
     lv.platform(68, 78, 6, tile="stone")
+    lv.platform(68, 78, 5, tile="stone")              # two thick: no way on under it
     lv.ground(78, 80, top=5)                         # walked down onto, to shoot along the bridge
     lv.troll(73, 69, 77.5, y=6.85)
     lv.coins(69, 7, 7)
