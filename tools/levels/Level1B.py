@@ -7,7 +7,7 @@
 3. Planks over an oasis, a troll walking on each: jump it on the narrow
    plank, or strike it, without stepping back into the water.
 4. A high dune off the path holds the third diamond over a hollow.
-5. Two trolls in one long hollow, walking towards each other, then the gate.
+5. A troll behind a box wall in the long hollow, then the gate.
 """
 import dataclasses
 
@@ -83,11 +83,14 @@ def level():
     lv.ground(124, 135, top=3)                   # the path runs under it
     lv.coins(125, 4.2, 6)
 
-    # 5. the long hollow with two trolls walking towards each other
-    lv.ground(135, 158)                          # room to land past their walk
-    lv.troll(139, 136, 153, y=3.4, **COIN)
-    lv.troll(150, 136, 153, y=3.4, **COIN)
-    lv.coins(140, 6.5, 10)
+    # 5. the long hollow: a box wall too tall to jump, and a troll that walks
+    # through boxes coming at the hero from behind it: strike the wall's foot,
+    # then the troll, standing where the wall held him
+    lv.ground(135, 158)
+    for y in (3, 4, 5):
+        lv.box(141, y)
+    lv.troll(145.36, 141, 152, y=3.4, **COIN)    # met soon after the wall is broken
+    lv.coins(143, 4.2, 7)
     # the sand runs on past the level end, so the camera that leads the hero
     # never shows past the end wall
     lv.ground(158, 190, top=4)
