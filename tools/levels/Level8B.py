@@ -3,8 +3,9 @@ its boss.
 
 1. A spike shaft in an overhang, then the troll with diamond 1 under a roof
    too low to jump it (the stick lies at the start). Dips to wait in before
-   the shaft, past the troll, for the island troll and for the star: whoever
-   walks in stands at the dip's far side.
+   the shaft, under the roof (the troll is struck from it as it turns, and
+   the roof keeps the jump out low, through its diamond), past it, on the
+   island and under the star: whoever walks in stands at the dip's far side.
 2. The oasis: planks and a sand pillar, then a box bridge with a hole
    under the fire of a cannon on a high plank over the far bank, whose shots
    fly over the jumps from the bridge: the hole (diamond 2 over it).
@@ -43,7 +44,8 @@ def level():
     lv.coins(16.5, 4.2, 3)
     lv.coins(22, 4.2, 3)
     for c in range(26, 35):                       # too low to jump the troll: it is struck
-        lv.wall(c, 5, 6, tile="brick")
+        lv.wall(c, 6, 7, tile="brick")
+    lv.ground(28, 30, top=2)                      # from this dip, as it turns
     lv.troll(32, 30, 34, y=3.4)                   # drops diamond 1
     lv.ground(36, 38, top=2)
     lv.coins(39, 4.2, 3)
@@ -53,9 +55,9 @@ def level():
     lv.gap(44, 80)                                # gaps two wide: a jump clears them from
     lv.platform(46, 53, 3)                        # the middle of a wide window
     lv.coins(47.5, 4.2, 5)
-    lv.ground(54, 58, top=4)
-    lv.platform(60, 68, 4)
-    lv.coins(60.5, 5.2, 8)
+    lv.ground(54, 59, top=4)
+    lv.platform(61, 68, 4)
+    lv.coins(61.5, 5.2, 7)
     for c in range(69, 80):
         if not 72 <= c < 74:
             lv.box(c, 2)
@@ -69,7 +71,7 @@ def level():
     lv.cannon(88, 8)
     lv.coin_arc(43, 47, 4.6, 1.6, 4)
     lv.coin_arc(52, 56, 5, 1.6, 3)
-    lv.coin_arc(57.5, 60.5, 5.6, 1.2, 3)
+    lv.coin_arc(58.5, 61.5, 5.6, 1.2, 3)
 
     # 3. the feather: gaps four wide from ground to ground, a cliff four high
     # walked off, a troll on a sand island between two gaps; every light jump
@@ -85,12 +87,12 @@ def level():
     lv.ground(116, 121)
     lv.gap(121, 125)
     lv.coin_arc(120.5, 126.5, 4.6, 4, 6)
-    lv.ground(125, 136)
-    lv.ground(126, 128, top=2)                    # struck from the dip as it turns
-    lv.troll(131, 128, 134, y=3.4, **COIN)
-    lv.gap(136, 140)
-    lv.coin_arc(134.5, 140.5, 4.6, 4, 6)
-    lv.ground(140, 242)
+    lv.ground(125, 137)
+    lv.ground(126, 129, top=2)                    # a wide dip to land in; the troll is struck from it as it turns
+    lv.troll(132, 129, 134, y=3.4, **COIN)
+    lv.gap(137, 141)
+    lv.coin_arc(135.5, 141.5, 4.6, 4, 6)
+    lv.ground(141, 242)
 
     # 4. the rock switch and its shelf
     lv.ground(145, 147, top=2)                    # in a dip: whoever walks in throws it
