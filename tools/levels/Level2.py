@@ -35,6 +35,7 @@ def level():
     # it fell.
     lv.ground(18, 26, top=5)
     lv.troll(23.35, 18, 25, y=5.4)
+    lv.coin_arc(18.2, 19.8, 6.8, 0.4, 3)        # on the climb onto its bank
     lv.coin_arc(32, 37, 4.4, 2.4, 5)
     lv.gap(34, 36)
     # 2. a spike pacing a pit: jumped like a gap (spikes hurt a hero on the
@@ -65,8 +66,10 @@ def level():
     lv.ground(100, 128)
     lv.ground(110, 114, top=5)                 # two high: climbed from standing
     lv.platform(115, 119, top=7)
+    lv.coin_arc(110.2, 111.8, 6.8, 0.4, 3)      # on the climb onto the bank
     lv.diamond(117.5, 8)
     lv.coins(115.5, 8, 2)
+    lv.coin_arc(113.3, 114.5, 7.9, 0.5, 2)      # on the jump onto the ledge
     lv.troll(106, 103.5, 108.5, y=3.4, **COIN)
     lv.coins(121, 4.2, 5)
     lv.ground(128, 140)
