@@ -2,7 +2,7 @@
 trolls off the hero for 20 s, never water; a second star would be no use.
 
 1. Spikes as island 1 taught them, but closer: one on open sand, two whose
-   runs overlap, one on a dune ledge (diamond 1 over it, on the jump).
+   runs overlap, one on a dune ledge (diamond 1 on the jump up to it).
 2. The star rides up and down in a quiet hollow under a sign: wait for it.
 3. The sprint: a spike field no one jumps through, a pool, trolls among
    spikes, a spike pit with diamond 2 in a nook by its far wall that its
@@ -44,7 +44,7 @@ def level():
     lv.ground(44, 52, top=5)
     lv.coins(42.5, 5.5, 2, dy=0.8)
     lv.spike(49, 46, 51.5)
-    lv.diamond(49, 7.8)
+    lv.diamond(44.4, 6.6)                         # on every way up the ledge
     lv.coins(46.5, 6.2, 2)
 
     # 2. the star's hollow
