@@ -67,14 +67,13 @@ def level():
     lv.coin_arc(23, 27, 4.6, 1.6, 3)
     lv.ground(30, 32, top=1)
     lv.coin_arc(29, 33, 4.6, 1.6, 3)
-    lv.ground(37, 39, top=1)
-    lv.coin_arc(36, 40, 4.6, 1.6, 3)
-    lv.box(44, 3)                                    # a step up
-    lv.box(45, 3)
-    for x in (48, 49, 50):                           # head room over the step's right end
+    lv.coins(35, 4.2, 3)
+    for x in (42, 43, 44, 45):                       # a step up, long enough to land on
+        lv.box(x, 3)                                 # and jump again without haste
+    for x in (47, 48, 49):                           # head room over the step's right end
         lv.coin_block(x, 5)
-    lv.diamond(50.5, 7)
-    lv.coins(48.5, 6.9, 2)
+    lv.diamond(49.5, 7)
+    lv.coins(47.5, 6.9, 2)
 
     # 2. box walls to the roof, struck with the stick; the spring's shaft
     for x in (54, 55):
@@ -114,7 +113,7 @@ def level():
     lv.coin_arc(138.5, 141.5, 4.6, 1.6, 3)
     for x in (125, 126, 128):
         lv.coin_block(x, 6)
-    lv.diamond(140, 6.8)                            # on the jump over the last hole
+    lv.diamond(140, 6.3)                            # where every jump over the last hole passes
     lv.ground(146, 152, top=3)
     lv.coins(143, 4.2, 8)
 
