@@ -59,7 +59,7 @@ def level():
     lv.platform(74, 78, 6)                      # up from the top of the wall
     lv.coins(74.5, 7, 3)
     lv.diamond(77.5, 7)
-    lv.rock(80)
+    lv.rock(79.5)
     lv.coin_arc(77.5, 82.5, 4.5, 2.5, 5)
     lv.ground(81, 87, top=4)                    # a step to jump the ram from; it holds the rock before it
     lv.rock(88)                                 # the ram
@@ -79,14 +79,14 @@ def level():
     # 4. beyond the wall: the pool the rocks sink in, a ledge, the gate
     lv.coins(114.5, 4.2, 7)
     lv.gap(125, 127)
-    lv.ground(127, 129, top=4)                  # a stone in the pool: its face stops the rocks
-    lv.gap(129, 131)
+    lv.ground(127, 130, top=4)                  # a stone in the pool: its face stops the rocks
+    lv.gap(130, 132)
     lv.coin_arc(123.5, 127.5, 4.5, 2, 4)
-    lv.coin_arc(128, 132, 5.5, 1.5, 4)
-    lv.ground(131, 176)
-    lv.ground(136, 140, top=5)
-    lv.diamond(138, 6.4)
-    lv.coins(142, 4.2, 6)
+    lv.coin_arc(129, 133, 5.5, 1.5, 4)
+    lv.ground(132, 176)
+    lv.ground(137, 141, top=5)
+    lv.diamond(139, 6.4)
+    lv.coins(143, 4.2, 6)
     lv.path_coins(4, 84)                        # coins line the open path (not where the
     lv.path_coins(110, 153)                     # stick would cover them while the rocks pass)
     lv.gate(156)
