@@ -5,8 +5,8 @@ and ice as high as its top. So the way keeps to that height: an ice ledge
 (diamond 1), a shelf with a plain cannon sunk in it, two ice cannons over a
 trough (diamond 2 on the shelf past them), a lake crossed on six firing ice
 cannons, each with an ice block behind it to land on; then the twist,
-holders between the cannons that a landing sinks to just over the line of
-fire (a second landing sinks it into it); last, a row of low fireballs and a
+holders between the cannons, sinking at each landing, walked off onto the
+next cannon; last, a row of low fireballs and a
 cannon sunk in the snow before the gate."""
 import dataclasses
 
@@ -79,18 +79,20 @@ def level():
         lv.coins(97.5 + 6 * k, 5.2, 2)
     lv.diamond(112.5, 7.6)
 
-    # Twist: holders between ice cannons; a landing sinks one to just over
-    # the line of fire, and the hero walks off it onto the next cannon.
-    lv.holder(133, 5)
+    # Twist: holders between ice cannons, high enough that three landings
+    # (over, back for a diamond, over again) still leave one over the line
+    # of fire; each sinks at a landing and the hero walks off it onto the
+    # next cannon.
+    lv.holder(133, 6.5)
     lv.ground(135, 136, top=3)
     ice_cannon(lv, 135.3)
     lv.ground(136, 139, top=4)
-    lv.holder(142, 5)
+    lv.holder(142, 6.5)
     lv.ground(144, 145, top=3)
     ice_cannon(lv, 144.3)
     lv.ground(145, 150, top=4)
     for x in (133, 142):
-        lv.coins(x - 0.8, 6.2, 3, dx=0.8)
+        lv.coins(x - 0.8, 7.4, 3, dx=0.8)
     lv.ground(150, 230)
 
     # Test: low fireballs in a running rhythm, a step up to a stretch as high
