@@ -11,8 +11,10 @@ their mouths, and the hero crosses it on stones and holders.
    between them. A bank two high, climbed from standing.
 4. The last lake on stones under a second high cannon, then on the shore a
    low cannon's shots to jump, and the cannon itself, with diamond 3 over it.
-Every surface under a high cannon's line is at the lake's shore height, so
-no jump reaches its shots.
+No jump from the shore or the stones reaches a high cannon's shots. Over
+the holders they reach only a hero who lingers: the cannon turns after him
+once he is past it, and its shots come from behind at the height of his
+jumps.
 """
 import dataclasses
 
