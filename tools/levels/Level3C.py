@@ -59,7 +59,7 @@ def level():
 
     # On to the second haven, a holder over the lane; diamond 3 on the bounce.
     # No jump on the way: the rock behind is the hurry.
-    lv.coins(106, 3.2, 11, dx=2)
+    lv.coins(116, 3.2, 11, dx=1.3)                # past the buttons while the hero waits on the plank
     lv.ground(131, 134, top=1)
     lv.spring(132.5, 1)
     lv.diamond(133.6, 6.4)

@@ -55,7 +55,8 @@ def level():
     lv.platform(80, 98, 5, tile="stone")
     lv.troll(86, 81, 97, y=5.85, **COIN)
     lv.troll(94, 81, 97, y=5.85, **COIN)
-    lv.coins(82, 6.2, 8, dx=2)
+    lv.coins(82, 6.2, 3, dx=2)
+    lv.coins(92, 6.2, 5)                             # past the Fire button while the hero shoots along the bridge
 
     # The second gun, then the pit: two trolls on its floor, shot from it;
     # diamond 2 at its far end.
@@ -67,7 +68,7 @@ def level():
     lv.ground(114, 132, top=2)
     lv.troll(122, 116, 131, y=2.85, **COIN)
     lv.troll(128, 116, 131, y=2.85, **COIN)
-    lv.coins(116, 3.2, 6, dx=2)
+    lv.coins(126.5, 3.2, 4)                          # past the buttons while the hero shoots from the floor
     lv.diamond(130.5, 3.2)
     lv.coins(135, 5.2, 7, dx=2)
     # the pit's far wall, two high: climbed from standing
