@@ -60,7 +60,13 @@ def level():
     lv.diamond(110.3, 8.2)
     lv.coins(112, 4.2, 3)
     # Coins along the open path: a level pays for its next one (docs/levels.md).
-    lv.path_coins(4, 114)
+    # none under the spring's plank, where the hero rides above them and they
+    # slide under the on-screen stick; three on the bounce instead
+    lv.coin(104.3, 6.2)
+    lv.coin(104.7, 7.4)
+    lv.coin(105.1, 8.3)
+    lv.path_coins(4, 105)
+    lv.path_coins(109, 114)
     lv.gate(116)
     lv.end(121)
     lv.decorate(every=7, skip=[(34, 58), (64, 78), (84, 112), (114, 124)])

@@ -79,8 +79,13 @@ def level():
     # 5. Home straight.
     lv.coin_arc(114.5, 118.5, 4.8, 2.2, 3)
     # Coins along the open path: a level pays for its next one (docs/levels.md).
-    lv.path_coins(4, 120)
-    lv.path_coins(4, 120, every=2, rise=2.8)
+    # none just before the dip, which the Fire button covers while the hero
+    # shoots the block, nor past the stone, which the fireball's jump passes
+    lv.path_coins(4, 80)
+    lv.path_coins(82, 112)
+    lv.path_coins(113, 120)
+    lv.path_coins(4, 80, every=2, rise=2.8)
+    lv.path_coins(84, 120, every=2, rise=2.8)
     lv.gate(122)
     lv.end(127)
     lv.decorate(every=6, skip=[(9, 33), (38, 50), (62, 110)])

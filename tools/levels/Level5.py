@@ -63,6 +63,7 @@ def level():
     lv.ground(92, 104)
     lv.spring(100.5)
     lv.spring(101.5)
+    lv.coins(101.6, 6.2, 3, dx=0.5, dy=0.9)      # on the bounce
     lv.coins(96.5, 4.2, 3)
     lv.ground(104, 116, top=6)
     lv.coins(105, 7, 8)

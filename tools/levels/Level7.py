@@ -75,7 +75,9 @@ def level():
 
     # Coins along the open path: a level pays for its next one (docs/levels.md).
 
-    lv.path_coins(4, 160)
+    # none under the plank of diamond 1, which the hero rides above them
+    lv.path_coins(4, 48)
+    lv.path_coins(52, 160)
 
     lv.path_coins(4, 160, every=2, rise=2.8)
 

@@ -81,7 +81,9 @@ def level():
 
     # Coins along the open path: a level pays for its next one (docs/levels.md).
 
-    lv.path_coins(4, 220)
+    # none at 118, which a jump passes over and the stick then covers
+    lv.path_coins(4, 118)
+    lv.path_coins(119, 220)
 
     lv.gate(222)
     lv.end(229)
