@@ -38,7 +38,7 @@ def level():
     # 2. a corridor of three shafts out of step, diamond 1 between them
     lv.overhang(42, 66, 7, slots=[(47, 3.5), (53, 5), (59, 4)])
     lv.coins(43, 4.2, 3)
-    lv.diamond(56.5, 4.2)
+    lv.diamond(56.5, 4.9)                        # at head height: under the roof no jump passes over it
     lv.coins(49.5, 4.2, 2)
     lv.coins(61, 4.2, 4)
     # a step, and a stone block beyond it whose top holds diamond 2: the
@@ -62,7 +62,7 @@ def level():
     # 4. the low corridor: four shafts close together, diamond 3 in the middle
     lv.coins(116, 4.2, 6)
     lv.overhang(126, 150, 7, slots=[(130, 6), (134, 4.5), (141, 3.5), (145, 5.5)])
-    lv.diamond(137.5, 4.2)
+    lv.diamond(137.5, 4.9)
     lv.coins(131.5, 4.2, 2)
     lv.coins(142.5, 4.2, 2)
     lv.coins(147, 4.2, 3)
