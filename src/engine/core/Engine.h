@@ -79,6 +79,9 @@ public:
     std::vector<Object*> findAllWithTag(const std::string& tag) const;
     Object* find(const std::string& name) const;  // by name, or by a path "Root/Child"
     const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+    // The objects with a HUD part, in scene order: the list is made again only
+    // when objects come or go, so an object gets its HUD part as it is made.
+    const std::vector<Object*>& hudObjects();
 
     // ---- Objects ----
     Object* createObject(const std::string& name, Object* parent = nullptr);
@@ -271,6 +274,8 @@ private:
     friend class Behaviour;
     Lists lists_;
     uint64_t changes_ = 1, listsAt_ = 0, bodiesAt_ = 0;
+    std::vector<Object*> huds_;
+    uint64_t hudsAt_ = 0;
 
     float deltaTime_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
     int targetFrameRate_ = 50;

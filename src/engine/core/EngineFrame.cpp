@@ -40,6 +40,15 @@ void Engine::refreshLists() {
     lists_ = std::move(l);
 }
 
+const std::vector<Object*>& Engine::hudObjects() {
+    if (hudsAt_ == changes_) return huds_;
+    hudsAt_ = changes_;
+    huds_.clear();
+    for (auto& o : objects_)
+        if (o->hud) huds_.push_back(o.get());
+    return huds_;
+}
+
 std::vector<Object*> Engine::liveObjects() const {
     std::vector<Object*> out;
     out.reserve(objects_.size());

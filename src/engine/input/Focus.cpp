@@ -25,11 +25,11 @@ bool under(const Object* o, const Object* cover) {
 std::vector<Object*> Focus::candidates(Engine& e, Object* cover) {
     std::vector<Object*> out;
     bool playing = false;
-    for (auto& o : e.objects()) {
+    for (Object* o : e.hudObjects()) {
         if (o->destroyed || !o->hud || !o->activeInHierarchy()) continue;
         if (o->control && o->control->kind != VirtualControl::Kind::Button) playing = true;
         bool button = o->hud->button && o->hud->button->enabled && o->hud->button->key.empty();
-        if ((button || o->hud->toggle) && (!cover || under(o.get(), cover))) out.push_back(o.get());
+        if ((button || o->hud->toggle) && (!cover || under(o, cover))) out.push_back(o);
     }
     if (playing && !cover) return {};
     // Reading order: rows top to bottom (centres within 20 px share a row), then left to right.
