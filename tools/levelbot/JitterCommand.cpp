@@ -1,4 +1,5 @@
-// levelbot --jitter SCRIPT [--seeds N] [--spread F] [--write SEED FILE]:
+// levelbot --jitter SCRIPT [--seeds N] [--first-seed S] [--spread F]
+// [--write SEED FILE]:
 // the timing-tolerance check of one finishing script, seed by seed.
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +14,11 @@ namespace levelbot {
 
 int jitterCommand(int argc, char** argv) {
     std::string script, writeTo;
-    int seeds = kJitterSeeds, spread = kJitterSpread, writeSeed = 0;
+    int seeds = kJitterSeeds, spread = kJitterSpread, writeSeed = 0, firstSeed = 1;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--seeds" && i + 1 < argc) seeds = std::atoi(argv[++i]);
+        else if (a == "--first-seed" && i + 1 < argc) firstSeed = std::atoi(argv[++i]);
         else if (a == "--spread" && i + 1 < argc) spread = std::atoi(argv[++i]);
         else if (a == "--write" && i + 2 < argc) {
             writeSeed = std::atoi(argv[++i]);
@@ -24,8 +26,8 @@ int jitterCommand(int argc, char** argv) {
         } else if (script.empty() && a[0] != '-') script = a;
         else script.clear(), i = argc;
     }
-    if (script.empty() || seeds < 1 || spread < 0) {
-        std::cerr << "usage: levelbot --jitter SCRIPT [--seeds N] [--spread FRAMES] [--write SEED FILE]\n";
+    if (script.empty() || seeds < 1 || firstSeed < 1 || spread < 0) {
+        std::cerr << "usage: levelbot --jitter SCRIPT [--seeds N] [--first-seed S] [--spread FRAMES] [--write SEED FILE]\n";
         return 2;
     }
     try {
@@ -40,8 +42,8 @@ int jitterCommand(int argc, char** argv) {
             std::fclose(out);
             std::cout << "wrote " << writeTo << '\n';
         }
-        TimingRuns t = timingRuns(script, app::findAssetDir(), seeds, spread);
-        for (size_t i = 0; i < t.runs.size(); ++i) std::printf("  seed %2zu: %s\n", i + 1, t.runs[i].verdict().c_str());
+        TimingRuns t = timingRuns(script, app::findAssetDir(), seeds, spread, firstSeed);
+        for (size_t i = 0; i < t.runs.size(); ++i) std::printf("  seed %2zu: %s\n", i + firstSeed, t.runs[i].verdict().c_str());
         std::optional<int> floor;
         try {
             floor = Allowances::besideScript(script).get("jitter");

@@ -2,7 +2,7 @@
 // frame-keyed input script that replays the same run, with a report of it.
 //
 //   levelbot PLAN [-o SCRIPT] [--every N]
-//   levelbot --jitter SCRIPT [--seeds N] [--spread F] [--write SEED FILE]
+//   levelbot --jitter SCRIPT [--seeds N] [--first-seed S] [--spread F] [--write SEED FILE]
 //   levelbot --view SCRIPT
 //
 // --every N prints the hero's position every N frames (to see where a plan
