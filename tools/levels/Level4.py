@@ -36,10 +36,11 @@ def level():
     lv.place("CoinBlock10", 11, BLOCK_Y, w=1, h=1)
     lv.place("Box", 15, BLOCK_Y, w=1, h=1)
     lv.coin(15, 7.4)
-    lv.spring(21)
-    lv.platform(22, 27, 7.5)
-    lv.diamond(25.5, 8.4)
-    lv.coins(22.7, 8.2, 2)
+    lv.spring(21)                                # two side by side: a wide landing
+    lv.spring(22)                                # well after the box's bump
+    lv.platform(23, 28, 7.5)
+    lv.diamond(26.5, 8.4)
+    lv.coins(23.7, 8.2, 2)
     lv.place("Box", 30, BLOCK_Y, w=1, h=1)
     lv.place("CoinBlock10", 31, BLOCK_Y, w=1, h=1)
     lv.coins(32.5, 4, 2)
