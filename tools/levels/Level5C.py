@@ -75,9 +75,11 @@ def level():
     lv.coins(86.5, 6.9, 3)
     lv.diamond(90, 6.9)
 
-    # 3. the star's notch, low and quiet
-    lv.ground(85, 96, top=3)
-    lv.coins(86, 3.8, 3)
+    # 3. the star's notch, low and quiet; water under the shelf, so the
+    # spring is the only way on (a jump over its dip lands in the water)
+    lv.gap(85, 91)
+    lv.ground(91, 96, top=3)
+    lv.coins(92.5, 3.8, 3)
     lv.deco(95, SNOWMAN)
     lv.star(92, 3.8, 8)
 
@@ -90,13 +92,13 @@ def level():
     lv.coin_arc(109.5, 112.5, 5.4, 2.0, 4)
     lv.ground(112, 120, top=4)
     lv.spike(116.5, 113.5, 120)
-    lv.ground(120, 124, top=2)                    # the spike pit
-    lv.spike(122, 120.1, 123.9)
-    lv.diamond(122, 3.4)
-    lv.ground(124, 134, top=4)
-    lv.spike(127, 124.5, 130)
+    lv.ground(120, 125, top=2)                    # the spike pit, too wide to jump
+    lv.spike(122.5, 120.1, 124.9)
+    lv.diamond(125.4, 5.6)                        # over the far edge: every way out passes it
+    lv.ground(125, 134, top=4)
+    lv.spike(127.5, 125.5, 130)
     lv.spike(131, 128.5, 134)
-    lv.coins(124.5, 5.2, 9)
+    lv.coins(125.5, 5.2, 9)
     lv.ground(134, 135, top=4)
     lv.gap(135, 137)
     lv.coin_arc(134.5, 137.5, 5.4, 2.0, 4)

@@ -3,14 +3,14 @@ rises about 5.3 and crosses about 6.7), over the long water, with cannons
 whose shots cross the line of flight.
 
 1. Heavy: a pool, a bank with a cannon at its foot whose shots fly under
-   the bank's top, jumped from its end. The
-   feather; a dry trench five wide, the first light jump, where a miss lands
-   on diamond 1 (off the path) and steps lead out.
-2. The first lake: ice posts five apart, an island post with a cannon low
-   at its end, whose shots fly under the feet of a hero on a post.
-3. A bank, an ice ledge over it with diamond 2 (off the path, which runs
-   under it), a cliff four high that only a light jump climbs from
-   standing at its foot, walked off to the lake.
+   the bank's top, jumped from its end. The feather; a dry trench five
+   wide, the first light jump, where a miss lands safe.
+2. The first lake: ice posts five apart (diamond 1 on the jump between
+   them), an island post with a cannon low at its end, whose shots fly
+   under the feet of a hero on a post.
+3. A bank, an ice ledge over it with coins (off the path, which runs under
+   it), diamond 2 over the edge of a cliff four high that only a light
+   jump climbs, from standing at its foot; walked off to the lake.
 4. The second lake: posts four wide and three apart under the fire of a
    cannon on a ledge of the far bank, whose shots cross the line of flight
    over the head of a hero on a post; the feather wears off over them, and
@@ -57,7 +57,6 @@ def level():
     lv.ground(44, 50, top=2)
     lv.pickup("Fether", 46)
     lv.ground(50, 55, top=1)
-    lv.diamond(52.5, 2.0)
     lv.coin_arc(49.5, 55.5, 3.4, 4.0, 6)
     lv.ground(55, 62, top=2)
 
@@ -67,6 +66,7 @@ def level():
     for x in (66, 73):
         post(lv, x, 2, width=4)
         lv.coin_arc(x - 4.5, x + 1, 3.2, 3.8, 5)
+    lv.diamond(71.5, 7.7)                           # between the posts, where every jump passes
     # its shots fly under the feet of a hero on the island's post
     post(lv, 80, 2, width=4)
     lv.ground(84, 86, top=1)
@@ -84,9 +84,9 @@ def level():
     lv.coins(104.5, 3.2, 2)
     for x, y in ((107.4, 5.6), (108.4, 7.2), (109.4, 7.9)):   # the jump to the ledge
         lv.coin(x, y)
-    lv.platform(110, 114, 5, tile="stone")          # diamond 2, off the path
-    lv.diamond(113.3, 5.9)
-    lv.coins(110.5, 5.9, 3)
+    lv.platform(110, 114, 5, tile="stone")          # coins off the path
+    lv.coins(110.5, 5.9, 4)
+    lv.diamond(118.6, 7.6)                          # over the cliff's edge: every climb passes it
     lv.coins(114.5, 3.2, 3)
     lv.ground(118, 124, top=6)
     lv.ground(124, 135, top=2)
@@ -104,7 +104,7 @@ def level():
         post(lv, x, 2, width=4)
         lv.coins(x + 0.5, 3.2, 3)
         lv.coin_arc(x - 2.5, x + 0.5, 4.4, 1.6, 3)
-    lv.diamond(164.5, 6.8)
+    lv.diamond(164.5, 7.0)                          # where light and heavy jumps both pass
     lv.ground(180, 230, top=2)
     lv.coin_arc(176.5, 180.5, 3.6, 1.6, 3)
     lv.platform(192, 198, 6, tile="stone")
