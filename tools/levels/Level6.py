@@ -76,6 +76,7 @@ def level():
     # diamond 3; the gate after it.
     lv.coins(124, 4.2, 8)
     lv.spring(136)
+    lv.coins(136.3, 6.2, 3, dx=0.4, dy=0.9)      # on the bounce
     lv.platform(138, 144, 7)
     lv.coins(138.5, 8, 4)
     lv.diamond(143.3, 8.2)

@@ -68,6 +68,7 @@ def level():
     lv.coins(118, 4.2, 4)
     lv.spring(126)
     lv.spring(127)                          # two side by side: a wide landing
+    lv.coins(127.3, 6.6, 3, dx=0.4, dy=0.8)      # on the bounce
     lv.platform(129, 146, 6)
     lv.coins(130, 7, 14)
     lv.ground(146, 180, top=6)
