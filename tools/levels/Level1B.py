@@ -49,11 +49,11 @@ def level():
     lv.diamond(56, 8)
     lv.coins(53.5, 8, 2)
     lv.ground(52, 55, top=4)
-    lv.ground(55, 71)                            # the hollow, 16 wide
-    lv.troll(64, 56, 70, y=3.4)                  # drops diamond 1
+    lv.ground(55, 69)                            # the hollow, 14 wide
+    lv.troll(66.72, 56, 68, y=3.4)               # drops diamond 1; met coming as the hero comes down
     lv.coins(57, 4.2, 3)
     lv.coins(66, 4.2, 3)
-    lv.ground(71, 76, top=4)
+    lv.ground(69, 76, top=4)                     # climbed from standing: the jump off it starts on time
 
     # 3. the oasis: planks over water, a troll on each; every plank runs on
     # past the end of its troll's walk by more than a jump, so a hero who

@@ -58,8 +58,9 @@ def level():
     lv.hero(3)
     lv.coins(6, 4.2, 3)
     lv.pickup("Steck", 10)
-    for x in (15, 19):
+    for x in (15, 19):                            # pairs: a jump a little early still bumps one
         block(lv, x)
+        block(lv, x + 1)
         lv.coin(x, 4.4)
     door(lv, 26, 3, 4)                            # 4 high: strike its foot
     lv.troll(TROLLS[0], 26, 40, y=3.4)            # drops diamond 1
@@ -76,14 +77,16 @@ def level():
     lv.coins(55, 4.2, 5)
     lv.ground(62, 70, top=5)                      # two up: jumped from standing
     lv.coins(62.5, 6.8, 3)
-    block(lv, 67, 8.1)
+    for x in (67, 68):                            # in pairs, as in the tunnel
+        block(lv, x, 8.1)
     lv.gap(70, 80)
     bridge(lv, 70, 80, 5, holes=[(74, 76)])
     lv.coins(70.5, 6.2, 3)
     lv.coin_arc(73.5, 76.5, 6.4, 2, 4)
     lv.coins(77, 6.2, 3)
     lv.ground(80, 88, top=5)
-    block(lv, 85, 8.1)
+    for x in (85, 86):
+        block(lv, x, 8.1)
     lv.ground(88, 90, top=4)
 
     # 3. the tunnel: a roof 2 over the floor, two box doors and a troll
