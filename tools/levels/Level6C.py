@@ -3,8 +3,8 @@ roof low enough to read as one, and rocks that come down as the level opens
 (a rock crushes at a touch and breaks any box it lands on). The roof keeps
 every jump and every bounce in view.
 
-1. The cave mouth: rocks fall in sight as the level opens; boulders to jump,
-   dry dips two wide, coin blocks to bump, a box step up onto them to
+1. The cave mouth: rocks fall in sight as the level opens, into dips of the
+   floor, to jump; dry dips two wide, coin blocks to bump, a box step up onto them to
    diamond 1 (off the path).
 2. Box walls up to the roof, struck with the stick; a spring in a dip that
    bounces a hero who walks in along the roof's coins; dips where the rocks
@@ -12,8 +12,8 @@ every jump and every bounce in view.
 3. The cave lake on a box bridge: the rocks fell through it, two boxes at a
    time; holes two wide over water. Coin blocks over the bridge, diamond 2
    on the jump over its last hole.
-4. The test: a longer bridge of boxes and ice, boulders resting on the ice,
-   holes in the boxes, a box wall on the bridge; a last spring in a dip,
+4. The test: a longer bridge of boxes and ice, holes the rocks broke in
+   the ice and the boxes, a box wall on the bridge; a last spring in a dip,
    diamond 3 at the top of its bounce; the gate, and out into the night.
 """
 import dataclasses
@@ -60,7 +60,8 @@ def level():
     lv.roof(10, 54, ROOF)
     icicles(lv, 10, 44, long=(10, 28))
     icicles(lv, 51, 54, long=(52,))
-    for x in (14, 20):
+    for x in (14, 20):                               # each falls into a dip of the floor
+        lv.ground(x - 1, x + 1, top=1)
         lv.fall_rock(x, 7.5)
         lv.coin_arc(x - 1.8, x + 1.8, 5.2, 1.2, 3)
     lv.ground(24, 26, top=1)
@@ -122,12 +123,15 @@ def level():
     icicles(lv, 153, 196)
     lv.gap(152, 196)
     box_bridge(lv, 152, 160, 3, rocks=(156,))
-    lv.platform(160, 166, 3, tile="stone")
+    # ice ledges whose rocks fell through them, leaving holes two wide
+    lv.platform(160, 162, 3, tile="stone")
+    lv.platform(164, 166, 3, tile="stone")
     lv.fall_rock(163, 6.5)
     box_bridge(lv, 166, 176, 3, rocks=(169,))
     for y in range(3, ROOF):
         lv.box(174, y)
-    lv.platform(176, 182, 3, tile="stone")
+    lv.platform(176, 178, 3, tile="stone")
+    lv.platform(180, 182, 3, tile="stone")
     lv.fall_rock(179, 6.5)
     box_bridge(lv, 182, 196, 3, rocks=(185, 191))
     lv.coins(153, 4.2, 3)
