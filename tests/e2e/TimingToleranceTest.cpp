@@ -5,6 +5,7 @@
 // with a wider gap passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "../Shell.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-std::string verdicts(const levelbot::TimingRuns& t) {
+std::string verdicts(const levelbot::TimingRuns& t, int firstSeed = 1) {
     std::ostringstream out;
-    for (size_t i = 0; i < t.runs.size(); ++i) out << "\n  seed " << i + 1 << ": " << t.runs[i].verdict();
+    for (size_t i = 0; i < t.runs.size(); ++i) out << "\n  seed " << i + firstSeed << ": " << t.runs[i].verdict();
     return out.str();
 }
 
@@ -33,6 +34,23 @@ TEST_P(TimingTolerance, NoFewerJitteredRunsWinThanTheLevelsFloor) {
     fairness::keepFigure("jitter", s.scene, std::to_string(t.won) + "/" + std::to_string(t.runs.size()));
     EXPECT_GE(t.won, *floor) << s.scene << ": " << t.won << " of " << t.runs.size() << " jittered runs won, below the floor in "
                              << a.file << verdicts(t) << "\n(see one run: levelbot --jitter " << s.path << ")";
+}
+
+// A level mended until seeds 1-10 win can still be tuned to those ten: thirty
+// seeds it was never played with must hold the same share, less one run in
+// ten for chance (a floor of 9 of 10 asks 24 of 30).
+TEST_P(TimingTolerance, HoldsItsFloorOnSeedsItWasNotMendedAgainst) {
+    const fairness::Script& s = GetParam();
+    const std::optional<int> floor = levelbot::Allowances::besideScript(s.path).get("jitter");
+    ASSERT_TRUE(floor);
+    constexpr int kFirst = levelbot::kJitterSeeds + 1, kSeeds = 30;
+    const levelbot::TimingRuns t = levelbot::timingRuns(s.path, TI_SOURCE_DIR "/assets", kSeeds, levelbot::kJitterSpread, kFirst);
+    fairness::keepFigure("jitter-other-seeds", s.scene, std::to_string(t.won) + "/" + std::to_string(kSeeds));
+    const int wanted = std::max(0, *floor * kSeeds / levelbot::kJitterSeeds - kSeeds / levelbot::kJitterSeeds);
+    EXPECT_GE(t.won, wanted) << s.scene << ": " << t.won << " of " << kSeeds << " runs won under seeds " << kFirst << "-"
+                             << kFirst + kSeeds - 1 << ", fewer than " << wanted << " (its floor, " << *floor
+                             << " of 10, less one in ten)" << verdicts(t, kFirst) << "\n(see them: levelbot --jitter " << s.path
+                             << " --first-seed " << kFirst << " --seeds " << kSeeds << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TimingTolerance, testing::ValuesIn(fairness::finishingScripts()),
