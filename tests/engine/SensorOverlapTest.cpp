@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -11,19 +10,8 @@
 
 namespace {
 
-// Box2D's own answer: its distance search between the rounded shapes.
 bool searched(const b2Shape& a, int ia, const b2Shape& b, int ib, const b2Transform& xa, const b2Transform& xb) {
-    b2DistanceInput in;
-    in.proxyA.Set(&a, ia);
-    in.proxyB.Set(&b, ib);
-    in.transformA = xa;
-    in.transformB = xb;
-    in.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput out;
-    b2Distance(&out, &cache, &in);
-    return out.distance < 10.0f * b2_epsilon;
+    return engine::searchedOverlap(&a, ia, &b, ib, xa, xb);
 }
 
 b2CircleShape circle(float r, b2Vec2 at = {0, 0}) {

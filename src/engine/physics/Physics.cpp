@@ -2,7 +2,6 @@
 
 #include "engine/physics/SensorOverlap.h"
 
-#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -482,15 +481,5 @@ float b2Timer::GetMilliseconds() const { return 0.0f; }
 __attribute__((weak)) bool b2TestOverlap(const b2Shape* shapeA, int32 indexA, const b2Shape* shapeB, int32 indexB,
                                          const b2Transform& xfA, const b2Transform& xfB) {
     if (auto plain = engine::plainOverlap(shapeA, indexA, shapeB, indexB, xfA, xfB)) return *plain;
-    b2DistanceInput input;
-    input.proxyA.Set(shapeA, indexA);
-    input.proxyB.Set(shapeB, indexB);
-    input.transformA = xfA;
-    input.transformB = xfB;
-    input.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-    return output.distance < 10.0f * b2_epsilon;
+    return engine::searchedOverlap(shapeA, indexA, shapeB, indexB, xfA, xfB);
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/SensorOverlap.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -93,6 +94,20 @@ std::optional<bool> plainOverlap(const b2Shape* a, int ia, const b2Shape* b, int
     if (distance2 > far * far) return false;
     if (near > 0 && distance2 < near * near) return true;
     return std::nullopt;
+}
+
+bool searchedOverlap(const b2Shape* a, int ia, const b2Shape* b, int ib, const b2Transform& xa, const b2Transform& xb) {
+    b2DistanceInput input;
+    input.proxyA.Set(a, ia);
+    input.proxyB.Set(b, ib);
+    input.transformA = xa;
+    input.transformB = xb;
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance < 10.0f * b2_epsilon;
 }
 
 }  // namespace engine

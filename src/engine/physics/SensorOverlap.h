@@ -15,4 +15,7 @@ namespace engine {
 std::optional<bool> plainOverlap(const b2Shape* a, int ia, const b2Shape* b, int ib, const b2Transform& xa,
                                  const b2Transform& xb);
 
+// Box2D's own answer to the same: its distance search between the rounded shapes.
+bool searchedOverlap(const b2Shape* a, int ia, const b2Shape* b, int ib, const b2Transform& xa, const b2Transform& xb);
+
 }  // namespace engine
