@@ -11,10 +11,10 @@ whose shots cross the line of flight.
 3. A bank, an ice ledge over it with coins (off the path, which runs under
    it), diamond 2 over the edge of a cliff four high that only a light
    jump climbs, from standing at its foot; walked off to the lake.
-4. The second lake: posts four wide and three apart under the fire of a
+4. The second lake: posts five wide and two apart under the fire of a
    cannon on a ledge of the far bank, whose shots cross the line of flight
    over the head of a hero on a post; the feather wears off over them, and
-   both a light and a heavy jump from a post's end land on the next.
+   a heavy jump from anywhere on a post's last half lands on the next.
 
 All of it lies low (the light jumps start from the water's level) so that
 a jump's top stays under the HUD bar.
@@ -95,16 +95,18 @@ def level():
     lv.coin_arc(124.5, 126.5, 5.4, 0.6, 3)
     lv.coins(127.5, 3.2, 7)
 
-    # 4. the second lake: posts four wide, three apart, under the fire of a
+    # 4. the second lake: posts five wide, two apart, under the fire of a
     # cannon on a ledge of the far bank, whose shots cross the line of
     # flight over the hero's head; the feather wears off over them, and both
     # a light and a heavy jump from a post's end land on the next
     lv.gap(135, 180)
+    # (five wide and two apart: the feather is gone by the second post, and a
+    # heavy jump from three apart had to leave from the post's last unit)
     for x in (138, 145, 152, 159, 166, 173):
-        post(lv, x, 2, width=4)
+        post(lv, x, 2, width=5)
         lv.coins(x + 0.5, 3.2, 3)
-        lv.coin_arc(x - 2.5, x + 0.5, 4.4, 1.6, 3)
-    lv.diamond(164.5, 7.0)                          # where light and heavy jumps both pass
+        lv.coin_arc(x - 2, x + 0.5, 4.4, 1.4, 3)
+    lv.diamond(165, 5.6)                            # on the jump between posts: all pass it
     lv.ground(180, 230, top=2)
     lv.coin_arc(176.5, 180.5, 3.6, 1.6, 3)
     lv.platform(192, 198, 6, tile="stone")
