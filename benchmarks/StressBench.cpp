@@ -1,5 +1,6 @@
-// "Level1" grown to 10 and 100 times its objects: the level's things and its
-// ground repeated side by side, the hero standing at the start. A frame of
+// "Level1" grown to 10 and 60 times its objects: the level's things and its
+// ground repeated side by side, the hero standing at the start. 60 is about
+// the most the loader admits in one scene (4096 objects). A frame of
 // the game beside the physics engine's own step of the same world.
 #include <benchmark/benchmark.h>
 
@@ -98,14 +99,14 @@ void BM_StressFrame(benchmark::State& state) {
     medianOfEach(state, [&] { s.engine->frame(); });
     state.counters["objects"] = static_cast<double>(s.engine->objects().size());
 }
-BENCHMARK(BM_StressFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_StressFrame)->Arg(1)->Arg(10)->Arg(60)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // One physics step a frame at 50 frames a second: the same world, stepped bare.
 void BM_StressBareStep(benchmark::State& state) {
     Stress s(static_cast<int>(state.range(0)));
     medianOfEach(state, [&] { s.engine->physics().stepWorldOnly(); });
 }
-BENCHMARK(BM_StressBareStep)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_StressBareStep)->Arg(1)->Arg(10)->Arg(60)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // The same bare step taken right after each frame, with the world as the game
 // leaves it (what the game moves by position, the stars, is awake): the
@@ -115,6 +116,6 @@ void BM_StressStepAfterFrame(benchmark::State& state) {
     Stress s(static_cast<int>(state.range(0)));
     medianOfEach(state, [&] { s.engine->physics().stepWorldOnly(); }, [&] { s.engine->frame(); });
 }
-BENCHMARK(BM_StressStepAfterFrame)->Arg(1)->Arg(10)->Arg(100)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_StressStepAfterFrame)->Arg(1)->Arg(10)->Arg(60)->ArgName("copies")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 }  // namespace
