@@ -24,10 +24,13 @@ def level():
     lv.hero(3)
     lv.coins(6, 4.2, 5)
 
-    # Teach: boulders fall onto the path as the level starts; jump them.
+    # Teach: boulders fall onto the path as the level starts, each into a
+    # hollow two wide, jumped like a gap (a boulder on the flat left a take-off
+    # window of a unit and a half).
     for x in (17, 25):
+        lv.ground(x - 1, x + 1, top=2)
         lv.fall_rock(x, 6)
-        lv.coin_arc(x - 2, x + 2, 4.8, 2.2, 3)
+        lv.coin_arc(x - 2, x + 2, 4.8, 2.2, 5)
     lv.coins(28.5, 4.2, 3)
     lv.gap(33, 35)
     lv.coin_arc(32, 36, 4.8, 2.2, 3)
@@ -76,8 +79,10 @@ def level():
 
     # Coins along the open path: a level pays for its next one (docs/levels.md).
 
-    # none under the plank of diamond 1, which the hero rides above them
-    lv.path_coins(4, 48)
+    # none in the hollows, beside the boulders (the arcs over them hold
+    # those), none under the plank of diamond 1, which the hero rides above
+    for x0, x1 in ((4, 16), (18, 24), (26, 48)):
+        lv.path_coins(x0, x1)
     lv.path_coins(52, 160)
 
     lv.path_coins(4, 160, every=2, rise=2.8)
