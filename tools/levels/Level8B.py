@@ -11,9 +11,10 @@ its boss.
    fly over the jumps from the bridge: the hole (diamond 2 over it).
 3. The feather: wide gaps, a cliff, a troll on a sand island between two
    gaps; every light jump from the low sand, under the HUD bar.
-4. The rock switch in a dip, so whoever walks in throws it: the bounce lifts
-   the hero onto a shelf with diamond 3 under a low roof, while the rock rolls
-   on below it, through a box wall, to the stone.
+4. The rock switch in a dip, so whoever walks in throws it, before a tunnel
+   two high that the resting rock fills: the hero follows the rolling rock
+   through it (diamond 3 on the way), through the box wall at its end that
+   nothing else can reach, and jumps the rock where it stops at the stone.
 5. The star, and the sprint: spikes, two shafts in a low overhang with a
    troll under it, a last pool; the gate.
 """
@@ -94,20 +95,20 @@ def level():
     lv.coin_arc(135.5, 141.5, 4.6, 4, 6)
     lv.ground(141, 242)
 
-    # 4. the rock switch and its shelf
+    # 4. the rock switch and the tunnel: the rock fills it, so no one reaches
+    # the box wall at its end but behind the rolling rock
     lv.ground(145, 147, top=2)                    # in a dip: whoever walks in throws it
     lv.rock_switch(146, 2)
-    lv.platform(143, 149, 10, tile="brick")       # the bounce's head room: it stays under the HUD bar
+    lv.platform(144, 149, 7, tile="brick")        # the bounce stops under it, so he is soon down behind the rock
     lv.rock(150)
-    lv.platform(148, 160, 6, tile="brick")
-    lv.coins(150, 7, 7)
-    lv.diamond(158.5, 7.2)
-    lv.platform(155, 160, 9, tile="brick")        # no jump over diamond 3 under it
-    for y in range(3, 7):
+    lv.roof(148, 166, 5, tile="brick")            # two high: no jump over the rock in it
+    lv.coins(151.5, 4.4, 7)
+    lv.diamond(159, 4.2)
+    lv.coins(161, 4.4, 2)
+    for y in range(3, 5):
         lv.box(164, y)
     lv.wall(172, 3, 4, width=3)                   # the rock stops here
-    lv.coins(141, 4.2, 4)
-    lv.coins(162, 4.2, 2)
+    lv.coins(142.5, 4.2, 2)
     lv.coins(166, 4.2, 4)
     lv.coin_arc(169.5, 173.5, 6, 1.5, 4)
 
