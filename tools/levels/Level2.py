@@ -55,21 +55,23 @@ def level():
     lv.ground(70, 98)
     lv.coins(70.6, 5.8, 3, dx=0.8, dy=-0.6)
     lv.pickup("GunPickup", 77)
-    lv.ground(84, 87, top=2)
-    lv.spike(85.5, 83.9, 87.1)
-    lv.coin_arc(82.5, 88.5, 4.6, 2.2, 5)
+    lv.ground(84, 86, top=2)                  # two wide: jumped after the stops
+    lv.spike(85, 83.9, 86.1)
+    lv.coin_arc(82, 88, 4.6, 2.2, 5)
     lv.troll(94, 91, 97.5, y=3.4, **COIN)
     lv.coins(89, 4.2, 8)
     # 5. the pond, the last troll before a bank, and a ledge with diamond 3
     lv.gap(98, 100)
     lv.coin_arc(97, 101, 4.4, 2.4, 5)
     lv.ground(100, 128)
-    lv.ground(110, 114, top=5)                 # two high: climbed from standing
-    lv.platform(115, 119, top=7)
+    # two high: climbed from standing; five long, so the jump onto the ledge
+    # leaves it a second after the climb at the latest
+    lv.ground(110, 115, top=5)
+    lv.platform(116, 120, top=7)
     lv.coin_arc(110.2, 111.8, 6.8, 0.4, 3)      # on the climb onto the bank
-    lv.diamond(117.5, 8)
-    lv.coins(115.5, 8, 2)
-    lv.coin_arc(113.3, 114.5, 7.9, 0.5, 2)      # on the jump onto the ledge
+    lv.diamond(118.5, 8)
+    lv.coins(116.5, 8, 2)
+    lv.coin_arc(114.3, 115.5, 7.9, 0.5, 2)      # on the jump onto the ledge
     lv.troll(106, 103.5, 108.5, y=3.4, **COIN)
     lv.coins(121, 4.2, 5)
     lv.ground(128, 140)
