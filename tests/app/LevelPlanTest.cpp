@@ -41,6 +41,9 @@ TEST(LevelPlan, ReadsTheHeaderAndTurnsStepsIntoControls) {
     ASSERT_EQ(rules.steps.size(), 1u);
     EXPECT_TRUE(rules.steps[0].always);
     EXPECT_EQ(rules.steps[0].when.size(), 2u);
+    levelbot::Plan skip = parse("# three-isles plan 1 scene=S kind=skip past=164.5\nstart: right\n");
+    EXPECT_EQ(skip.kind, "skip");
+    EXPECT_EQ(skip.past, 164.5);
 }
 
 TEST(LevelPlan, ConditionsHoldOnlyTogether) {
@@ -71,6 +74,7 @@ TEST(LevelPlan, BadLinesNameTheFileAndTheLine) {
                    {"# three-isles plan 1 scene=S\nstart: hor 2\n", "-1 to 1"},
                    {"# three-isles plan 1 scene=S\n: jump\n", "needs a condition"},
                    {"start: jump\n", "no \"# three-isles plan 1 scene=NAME\" header"},
+                   {"# three-isles plan 1 scene=S kind=skip\nstart: right\n", "kind=skip needs past=X"},
                    {"# three-isles plan 2 scene=S\n", "version"}}) {
         try {
             parse(c.text);

@@ -1,7 +1,9 @@
 // Plans that show something about a level beyond its finish, in
 // tests/e2e/plans/checks/ (the kind in each header): a "recovery" plan passes
 // a diamond by, reaches the gate, goes back for it and finishes; a "chase"
-// plan walks over the rock switch and the rocks start. A plan whose header
+// plan walks over the rock switch and the rocks start; a "skip" plan tries a
+// way past a box wall without the rocks and never gets past it while they
+// rest. A plan whose header
 // says "known=fails" records a fault not mended yet: it must fail, and the
 // test says so once it passes. Fixture levels show each kind failing on the
 // fault and passing once mended.
@@ -20,10 +22,11 @@ ShellResult play(const std::string& plan, const std::string& assets = "") {
     return shell(env + fairness::levelbot() + " '" + plan + "' 2>&1");
 }
 
-TEST(CheckPlans, ADiamondBehindAOneWayDropAndASwitchWalkedOverFailTheirPlansAndTheMendedLevelsPass) {
+TEST(CheckPlans, ADiamondBehindAOneWayDropASwitchWalkedOverAndAWallStruckOpenFailTheirPlansAndTheMendedLevelsPass) {
     const std::string assets = fairness::assetsWithFixtures();
     for (auto [plan, status] : {std::pair{"OneWayDrop.plan", 1}, std::pair{"OneWayDropMended.plan", 0},
-                                std::pair{"WalkOverSwitch.plan", 1}, std::pair{"WalkOverSwitchMended.plan", 0}}) {
+                                std::pair{"WalkOverSwitch.plan", 1}, std::pair{"WalkOverSwitchMended.plan", 0},
+                                std::pair{"StickOnBoxWall.plan", 1}, std::pair{"StickOnBoxWallMended.plan", 0}}) {
         ShellResult r = play(fairness::fixturePath(plan), assets);
         EXPECT_EQ(r.status, status) << plan << "\n" << r.out;
         EXPECT_NE(r.out.find(status ? "plan: NOT shown" : "plan: shown"), std::string::npos) << plan << "\n" << r.out;

@@ -104,7 +104,8 @@ Plan Plan::parse(std::istream& in, const std::string& name) {
                     else if (w.rfind("seed=", 0) == 0) p.seed = static_cast<uint64_t>(number(w.substr(5), "seed"));
                     else if (w.rfind("frames=", 0) == 0) p.frames = static_cast<int>(number(w.substr(7), "frames"));
                     else if (w.rfind("deaths=", 0) == 0) p.expectDeaths = static_cast<int>(number(w.substr(7), "deaths"));
-                    else if (w == "kind=finish" || w == "kind=recovery" || w == "kind=chase") p.kind = w.substr(5);
+                    else if (w == "kind=finish" || w == "kind=recovery" || w == "kind=chase" || w == "kind=skip") p.kind = w.substr(5);
+                    else if (w.rfind("past=", 0) == 0) p.past = number(w.substr(5), "past");
                     else if (w == "known=fails") p.knownToFail = true;
                     else throw std::invalid_argument("unknown header word \"" + w + "\"");
                 }
@@ -142,6 +143,7 @@ Plan Plan::parse(std::istream& in, const std::string& name) {
         }
     }
     if (p.scene.empty()) throw std::runtime_error(name + ": no \"# three-isles plan 1 scene=NAME\" header");
+    if (p.kind == "skip" && p.past == 1e9) throw std::runtime_error(name + ": kind=skip needs past=X in its header");
     return p;
 }
 

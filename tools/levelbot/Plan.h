@@ -48,8 +48,11 @@ struct Plan {
     int expectDeaths = 0;  // deaths the finishing script is allowed
     // What the plan shows (header "kind="): "finish" the level; "recovery":
     // finish it after reaching the gate with fewer than three diamonds (one
-    // passed by, then fetched); "chase": the rolling rocks start.
+    // passed by, then fetched); "chase": the rolling rocks start; "skip": a
+    // way round the rocks' work fails, the hero never past x `past` (header
+    // "past=X") while they are still at rest.
     std::string kind = "finish";
+    double past = 1e9;
     // Header "known=fails": a fault of the level not mended yet; the test
     // then wants the plan to fail, and says so once it passes.
     bool knownToFail = false;

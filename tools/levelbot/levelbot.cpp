@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         engine::Object* gateObject = e.find("Gate");
         const double gateX = gateObject ? gateObject->position().x : 1e9;
         int atGate = -1, diamondsAtGate = 0, rolling = -1;
+        double furthestAtRest = -1e9;  // the hero's furthest x before the rocks roll
         Recorded rec;
         std::multimap<int, std::string> releases;  // frame -> control
         levelbot::State st;
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
                 diamondsAtGate = watch.run().diamonds;
             }
             if (rolling < 0 && Rock::Run) rolling = f;
+            if (rolling < 0) furthestAtRest = std::max(furthestAtRest, watch.run().heroX);
             if (every && f % every == 0) {
                 std::printf("frame %5d  hero (%7.2f, %5.2f) health %3.0f", f, watch.run().heroX, watch.run().heroY, watch.run().health);
                 // What can hurt the hero near it, to time a jump.
@@ -177,6 +179,7 @@ int main(int argc, char** argv) {
         bool ok = r.finished() && alive;
         if (plan.kind == "recovery") ok = ok && atGate >= 0 && diamondsAtGate < 3;
         if (plan.kind == "chase") ok = rolling >= 0;
+        if (plan.kind == "skip") ok = furthestAtRest < plan.past;
         rc = ok ? 0 : 1;
 
         std::cout << plan.scene << ": " << (r.finished() ? "finished" : "NOT finished") << " after " << r.frames << " frames ("
@@ -192,6 +195,7 @@ int main(int argc, char** argv) {
         for (auto& d : r.deaths) std::printf("    frame %d at (%.2f, %.2f)\n", d.frame, d.x, d.y);
         if (atGate >= 0) std::printf("  first at the gate: frame %d with %d diamonds\n", atGate, diamondsAtGate);
         std::printf("  rocks rolling: %s\n", rolling >= 0 ? ("from frame " + std::to_string(rolling)).c_str() : "no");
+        if (plan.kind == "skip") std::printf("  furthest with the rocks at rest: x %.2f (past %.2f)\n", furthestAtRest, plan.past);
         if (plan.kind != "finish") std::printf("  a %s plan: %s\n", plan.kind.c_str(), ok ? "shown" : "NOT shown");
         if (!r.finished()) std::printf("  hero last at (%.2f, %.2f)\n", r.heroX, r.heroY);
 
