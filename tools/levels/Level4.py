@@ -33,9 +33,11 @@ def level():
 
     # 1. Blocks from below.
     lv.coins(5, 4, 4)
-    lv.place("CoinBlock10", 11, BLOCK_Y, w=1, h=1)
-    lv.place("Box", 15, BLOCK_Y, w=1, h=1)
-    lv.coin(15, 7.4)
+    # a unit before the springs' run-up, so the spring jump is not pressed as
+    # the hero lands from the box
+    lv.place("CoinBlock10", 10, BLOCK_Y, w=1, h=1)
+    lv.place("Box", 14, BLOCK_Y, w=1, h=1)
+    lv.coin(14, 7.4)
     lv.spring(21)                                # two side by side: a wide landing
     lv.spring(22)                                # well after the box's bump
     lv.platform(23, 28, 7.5)
