@@ -43,8 +43,11 @@ def level():
     lv.diamond(CANNON, 5.4)
     lv.coins(59, 4.2, 4)
     # 2. fireballs on the path, past the cannon's reach
+    # each low one in a hollow two wide, jumped like a gap (on the flat its
+    # take-off window was a unit and a half)
     for x in (68, 74):
-        lv.fireball(x, 3.7)
+        lv.ground(x - 1, x + 1, top=2)
+        lv.fireball(x, 2.7)
         lv.coin_arc(x - 2, x + 2, 4.8, 2.2, 3)
     lv.fireball(71, 7.6)
     lv.coins(77, 4.2, 4)
@@ -54,7 +57,8 @@ def level():
     lv.diamond(90.5, 5.0)
     lv.coins(84, 4.2, 4)
     # 4. a spring off the path to diamond 3
-    lv.spring(104)
+    lv.spring(103)
+    lv.spring(104)                          # two side by side: a wide landing
     lv.platform(106, 111, 7)
     lv.coins(106.5, 8, 3)
     lv.diamond(110.3, 8.2)
@@ -62,6 +66,7 @@ def level():
     # Coins along the open path: a level pays for its next one (docs/levels.md).
     # none under the spring's plank, where the hero rides above them and they
     # slide under the on-screen stick; three on the bounce instead
+    lv.coin(103.9, 5.2)
     lv.coin(104.3, 6.2)
     lv.coin(104.7, 7.4)
     lv.coin(105.1, 8.3)
