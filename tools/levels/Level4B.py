@@ -10,10 +10,10 @@ way ahead.
 3. The switch, in a dip on one screen with the tall box wall, so whoever
    walks in throws it: its bounce lifts the hero onto a shelf. Behind him the
    ram rolls under the shelf and punches a hole through the tall box wall
-   that closes the way, then sinks in a pool (the other rocks lie in pits or
-   against the step).
-4. Through the hole: the boxes the rocks left hanging break from below, up to
-   diamond 2 over the wall; over the pool, diamond 3 on a ledge, the gate.
+   that closes the way (roofed with stone, so no one goes over it), then
+   sinks in a pool (the other rocks lie in pits or against the step).
+4. Through the hole, diamond 2 in it; over the pool, diamond 3 on a ledge,
+   the gate.
 """
 import dataclasses
 
@@ -74,7 +74,8 @@ def level():
     lv.coin_block(104, 8)
     lv.box(107, 6)                              # the end of the shelf: wait against it
     box_wall(lv, 110, 4, width=2)               # on one screen with the switch
-    lv.diamond(110.5, 7.6)                      # on the wall, over the boxes the rocks leave hanging
+    lv.roof(110, 112, 7)                        # roofed: the way on is the rocks' hole
+    lv.diamond(111, 4.5)                        # in the wall: the rocks lay it bare, the way on takes it
 
     # 4. beyond the wall: the pool the rocks sink in, a ledge, the gate
     lv.coins(114.5, 4.2, 7)
