@@ -6,6 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#endif
 
 namespace engine {
 
@@ -483,3 +489,38 @@ __attribute__((weak)) bool b2TestOverlap(const b2Shape* shapeA, int32 indexA, co
     if (auto plain = engine::plainOverlap(shapeA, indexA, shapeB, indexB, xfA, xfB)) return *plain;
     return engine::searchedOverlap(shapeA, indexA, shapeB, indexB, xfA, xfB);
 }
+
+#if defined(__GLIBC__)
+// Box2D turns every awake body's angle into a rotation two or three times a
+// step, mostly the same few angles (0, the shots' quarter turn): a twentieth
+// of a busy level's frame in libm. Answers are remembered per thread by the
+// angle's exact bits (so -0 and +0 stay apart), in a few slots picked by those
+// bits so that one-off angles seldom push the common ones out; the rest come
+// from libm itself, so every result is the one libm gives.
+extern "C" void sincosf(float x, float* s, float* c) noexcept {
+    struct Entry {
+        uint32_t bits = 0;
+        float s = 0.0f, c = 1.0f;  // sincosf(+0) is exactly (+0, 1)
+    };
+    using Fn = void (*)(float, float*, float*);
+    static const Fn libm = [] {
+        Fn f = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "sincosf"));
+        return f ? f : +[](float a, float* sa, float* ca) {  // not reached with glibc; apart so they are not merged back into a call here
+            float (*volatile sine)(float) = sinf, (*volatile cosine)(float) = cosf;
+            *sa = sine(a);
+            *ca = cosine(a);
+        };
+    }();
+    thread_local Entry seen[8];
+    uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    if ((bits & 0x7f800000u) == 0x7f800000u) return libm(x, s, c);  // inf and NaN: libm reports the domain error
+    Entry& e = seen[(bits * 0x9E3779B1u) >> 29];
+    if (e.bits != bits) {
+        libm(x, &e.s, &e.c);
+        e.bits = bits;
+    }
+    *s = e.s;
+    *c = e.c;
+}
+#endif
