@@ -21,8 +21,10 @@ def level():
     lv.ground(0, 24)
     lv.hero(3)
     lv.coins(6, 4.2, 4)
-    lv.spring(12)
+    lv.spring(11)
+    lv.spring(12)                               # two side by side: a wide landing
     lv.coins(12, 6, 3, dx=0, dy=0.9)            # a column: "up here"
+    lv.coin(10, 7.4)                            # on the jump onto the springs
     lv.platform(14, 19, 7)
     lv.coins(14.5, 7.8, 3)
     lv.diamond(18, 8)
@@ -63,7 +65,9 @@ def level():
     lv.ground(92, 104)
     lv.spring(100.5)
     lv.spring(101.5)
+    lv.spring(102.5)                            # three: a landing 2.8 wide
     lv.coins(101.6, 6.2, 3, dx=0.5, dy=0.9)      # on the bounce
+    lv.coin(100, 7.4)                            # on the jump onto the springs
     lv.coins(96.5, 4.2, 3)
     lv.ground(104, 116, top=6)
     lv.coins(105, 7, 8)
