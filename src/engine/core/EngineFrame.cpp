@@ -21,7 +21,10 @@ void Engine::refreshLists() {
     if (listsAt_ == changes_ && bodiesAt_ == physics_->changes()) return;
     listsAt_ = changes_;
     bodiesAt_ = physics_->changes();
-    Lists l;
+    // Filled again in place: no list is being walked here, and the lists keep
+    // their room, so a spawn or a removal costs no allocations.
+    Lists& l = lists_;
+    for (auto* v : {&l.starting, &l.updating, &l.lateUpdating, &l.animated, &l.bodies, &l.limited}) v->clear();
     for (auto& p : objects_) {
         Object* o = p.get();
         bool starts = false, updates = false, lates = false;
@@ -37,7 +40,6 @@ void Engine::refreshLists() {
         if (o->body && o->body->b2) l.bodies.push_back(o);
         if (o->limitX) l.limited.push_back(o);
     }
-    lists_ = std::move(l);
 }
 
 const std::vector<Object*>& Engine::hudObjects() {
