@@ -58,12 +58,12 @@ def level():
     lv.cannon(85, 8)
 
     # 3. holders over the water
-    lv.gap(93, 105)
-    for x in (95.2, 99, 102.8):
+    lv.gap(93, 104)
+    for x in (95.2, 98.6, 102.0):              # 0.4 apart: a stop a little early still lands on one
         lv.holder(x, 4.6)                       # three landings leave it over the water
         lv.coins(x - 0.8, 6, 3, dx=0.8)
-    lv.diamond(97.5, 7.4)
-    lv.ground(105, 111)
+    lv.diamond(97.1, 7.4)
+    lv.ground(104, 111)
     lv.ground(111, 120, top=5)                  # walked into: two high, jumped from standing
 
     # 4. the last lake under a high cannon, a low one on the shore
@@ -75,10 +75,11 @@ def level():
     lv.cannon(176)
     lv.diamond(176, 6)                          # on the cannon or over it, it is taken
     lv.coin_arc(176 - 2.5, 176 + 2.5, 5, 1.5, 4)
-    lv.path_coins(4, 183)                       # coins line the open path
+    lv.path_coins(4, 104)                       # coins line the open path, but for the shore's
+    lv.path_coins(106, 183)                     # first two units, which the jump off the holders passes over
     lv.gate(186)
     lv.end(191)
-    lv.decorate(every=6, skip=[(44, 49), (105, 111), (150, 196)])
+    lv.decorate(every=6, skip=[(44, 49), (104, 111), (150, 196)])
     return lv
 
 
