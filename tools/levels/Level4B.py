@@ -4,9 +4,9 @@ it runs into, so the rocks the hero jumped over become the rams that open the
 way ahead.
 
 1. A rock at rest in a pit and low box walls on open ground: jump them.
-2. The rock field: a rock in a pit, two box walls; a plank over the third
-   wall holds diamond 1 (up from the top of the wall); from it over a rock
-   onto a step, and from the step's end over the ram.
+2. The rock field: a rock in a pit, two box walls; a plank from the top of
+   the third wall holds diamond 1 and reaches over a rock, so the hero walks
+   off it onto a step, and jumps the ram from the step's end.
 3. The switch, in a dip on one screen with the tall box wall, so whoever
    walks in throws it: its bounce lifts the hero onto a shelf. Behind him the
    ram rolls under the shelf and punches a hole through the tall box wall
@@ -55,12 +55,13 @@ def level():
     lv.ground(61, 63, top=1)
     lv.rock(62, 1)
     lv.coin_arc(59.5, 64.5, 4.5, 2.5, 5)
-    box_wall(lv, 70, 2, width=2)
-    lv.platform(74, 78, 6)                      # up from the top of the wall
+    box_wall(lv, 70, 2, width=4)                # walked along to the plank and jumped onto it
+    lv.platform(74, 80, 6)                      # over the rock: walked off onto the step
     lv.coins(74.5, 7, 3)
-    lv.diamond(77.5, 7)
-    lv.rock(79.5)
-    lv.coin_arc(77.5, 82.5, 4.5, 2.5, 5)
+    lv.roof(79, 81, 8)                          # head room over the plank's end: no hop over diamond 1
+    lv.diamond(79.6, 7)
+    lv.rock(79.5, 3)                            # on the ground, under the plank
+    lv.coins(81.5, 5.2, 4)
     lv.ground(81, 87, top=4)                    # a step to jump the ram from; it holds the rock before it
     lv.rock(88)                                 # the ram
     lv.coin_arc(85.5, 90.5, 4.5, 2.5, 5)
