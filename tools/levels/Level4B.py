@@ -10,10 +10,12 @@ way ahead.
 3. The switch, in a dip on one screen with the tall box wall, so whoever
    walks in throws it: its bounce lifts the hero onto a shelf. Behind him the
    ram rolls under the shelf and punches a hole through the tall box wall
-   that closes the way (roofed with stone, so no one goes over it), then
-   sinks in a pool (the other rocks lie in pits or against the step).
-4. Through the hole, diamond 2 in it; over the pool, diamond 3 on a ledge,
-   the gate.
+   that closes the way (roofed with stone, so no one goes over it), and stops
+   over the pool against a stone (the other rocks lie in pits or under the
+   plank).
+4. Through the hole, diamond 2 in it; a spring in a dip throws whoever walks
+   in onto a plank over the pool and the rock, walked off onto the ledge
+   with diamond 3; the gate.
 """
 import dataclasses
 
@@ -78,13 +80,15 @@ def level():
     lv.roof(110, 112, 7)                        # roofed: the way on is the rocks' hole
     lv.diamond(111, 4.5)                        # in the wall: the rocks lay it bare, the way on takes it
 
-    # 4. beyond the wall: the pool the rocks sink in, a ledge, the gate
+    # 4. beyond the wall: the pool where the rocks stop, a ledge, the gate
     lv.coins(114.5, 4.2, 7)
     lv.gap(125, 127)
     lv.ground(127, 130, top=4)                  # a stone in the pool: its face stops the rocks
     lv.gap(130, 132)
-    lv.coin_arc(123.5, 127.5, 4.5, 2, 4)
-    lv.coin_arc(129, 133, 5.5, 1.5, 4)
+    lv.ground(121, 123, top=2)                  # a spring in a dip: whoever walks in goes up
+    lv.spring(122, 2)                           # onto the plank over the rock at the stone
+    lv.platform(124, 137, 6)                    # walked off onto the ledge
+    lv.coins(125, 7, 11)
     lv.ground(132, 176)
     lv.ground(137, 141, top=5)
     lv.diamond(139, 6.4)
