@@ -76,6 +76,31 @@ TEST_F(Falling, SolidTilesBecomeFewMergedColliders) {
     EXPECT_LE(ground->colliders.size(), 3u);  // 23 solid tiles: the row and the step
 }
 
+// A force acts during the next step only: the speed it leaves is kept by the
+// steps after it, and a second push adds as much again.
+TEST_F(Falling, ForceActsDuringOneStepOnly) {
+    engine::Object* ball = w->find("Ball");
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i) w->frame(0.02);
+    };
+    steps(1);
+    ball->body->setGravityScale(0);
+    ball->body->setVelocity({0, 0});
+    ball->body->addForce({50, 0});
+    steps(1);
+    const float once = ball->body->velocity().x;
+    EXPECT_NEAR(once, 50 * 0.02f, 1e-4);  // F / m times the step, mass 1
+    steps(5);
+    EXPECT_EQ(ball->body->velocity().x, once);
+    ball->body->addForce({50, 0});
+    steps(1);
+    const float twice = ball->body->velocity().x;
+    EXPECT_NEAR(twice, 2 * once, 1e-4);
+    steps(5);
+    EXPECT_EQ(ball->body->velocity().x, twice);
+    EXPECT_EQ(ball->body->velocity().y, 0);
+}
+
 TEST_F(Falling, ObjectMovedByPositionKeepsBodyInStep) {
     engine::Object* ball = w->find("Ball");
     run(10);
