@@ -143,7 +143,7 @@ Plan Plan::parse(std::istream& in, const std::string& name) {
         }
     }
     if (p.scene.empty()) throw std::runtime_error(name + ": no \"# three-isles plan 1 scene=NAME\" header");
-    if (p.kind == "skip" && p.past == 1e9) throw std::runtime_error(name + ": kind=skip needs past=X in its header");
+    if (p.kind == "skip" && !p.past) throw std::runtime_error(name + ": kind=skip needs past=X in its header");
     return p;
 }
 

@@ -52,7 +52,7 @@ struct Plan {
     // way round the rocks' work fails, the hero never past x `past` (header
     // "past=X") while they are still at rest.
     std::string kind = "finish";
-    double past = 1e9;
+    std::optional<double> past;
     // Header "known=fails": a fault of the level not mended yet; the test
     // then wants the plan to fail, and says so once it passes.
     bool knownToFail = false;

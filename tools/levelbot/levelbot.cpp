@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
         bool ok = r.finished() && alive;
         if (plan.kind == "recovery") ok = ok && atGate >= 0 && diamondsAtGate < 3;
         if (plan.kind == "chase") ok = rolling >= 0;
-        if (plan.kind == "skip") ok = furthestAtRest < plan.past;
+        if (plan.kind == "skip") ok = furthestAtRest < *plan.past;
         rc = ok ? 0 : 1;
 
         std::cout << plan.scene << ": " << (r.finished() ? "finished" : "NOT finished") << " after " << r.frames << " frames ("
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         for (auto& d : r.deaths) std::printf("    frame %d at (%.2f, %.2f)\n", d.frame, d.x, d.y);
         if (atGate >= 0) std::printf("  first at the gate: frame %d with %d diamonds\n", atGate, diamondsAtGate);
         std::printf("  rocks rolling: %s\n", rolling >= 0 ? ("from frame " + std::to_string(rolling)).c_str() : "no");
-        if (plan.kind == "skip") std::printf("  furthest with the rocks at rest: x %.2f (past %.2f)\n", furthestAtRest, plan.past);
+        if (plan.kind == "skip") std::printf("  furthest with the rocks at rest: x %.2f (past %.2f)\n", furthestAtRest, *plan.past);
         if (plan.kind != "finish") std::printf("  a %s plan: %s\n", plan.kind.c_str(), ok ? "shown" : "NOT shown");
         if (!r.finished()) std::printf("  hero last at (%.2f, %.2f)\n", r.heroX, r.heroY);
 

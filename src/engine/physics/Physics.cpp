@@ -36,7 +36,6 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::vector<Contact> queued;
     std::vector<Object*> movers;  // this step's bodies that physics itself may move
-    std::vector<std::pair<b2Body*, b2Vec2>> pushed;  // this step's bodies given a force, and the force
     bool removing = false;
 
     Impl() {
@@ -44,8 +43,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
         layerNames[0] = "Default";
         world.SetContactListener(this);
         world.SetContactFilter(this);
-        // Box2D would walk every body after each step to zero its force; only
-        // the few pushed ever have one, and step() takes theirs back.
+        // Box2D would walk every body after each step to zero its force; a
+        // force is rare (a shot's launch), so step() clears only after one.
         world.SetAutoClearForces(false);
     }
 
@@ -417,8 +416,7 @@ int Physics::bodyCount() const { return impl_->world.GetBodyCount(); }
 std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
     auto& movers = impl_->movers;
     movers.clear();
-    auto& pushed = impl_->pushed;
-    pushed.clear();
+    bool pushed = false;
     for (Object* o : objects) {
         Body& b = *o->body;
         bool on = o->activeInHierarchy();
@@ -434,20 +432,14 @@ std::vector<Contact> Physics::step(const std::vector<Object*>& objects) {
         }
         if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
         if (b.hasPendingForce) {
-            const b2Vec2 force(b.pendingForce.x, b.pendingForce.y);
-            b.b2->ApplyForceToCenter(force, true);
-            pushed.emplace_back(b.b2, force);
+            b.b2->ApplyForceToCenter(b2Vec2(b.pendingForce.x, b.pendingForce.y), true);
+            pushed = true;
             b.pendingForce = {};
             b.hasPendingForce = false;
         }
     }
     impl_->world.Step(kStep, 8, 3);
-    // Exactly zero again (f + -f is +0): an awake body holds the force it was
-    // given, one put to sleep meanwhile was zeroed by Box2D and takes nothing.
-    const bool finite = std::all_of(pushed.begin(), pushed.end(), [](auto& p) { return p.second.IsValid(); });
-    if (!finite) impl_->world.ClearForces();  // inf - inf would not cancel
-    else
-        for (auto& [body, force] : pushed) body->ApplyForceToCenter(-force, false);
+    if (pushed) impl_->world.ClearForces();
     for (Object* o : movers) {
         Body& b = *o->body;
         if (b.freezeX) b.b2->SetLinearVelocity(b2Vec2(0, b.b2->GetLinearVelocity().y));
